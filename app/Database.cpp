@@ -1,0 +1,174 @@
+#include "app/Database.h"
+
+#include <cstring>
+#include <mutex>
+
+#include <openssl/evp.h>
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include "app/Messages.h"
+
+namespace {
+
+// The database key: 11 lower-case letters and 4 digits.  Never translated.
+const char kDatabaseKey[] = "lumakvarnel2009";
+
+// The key reaches SQLCipher as a raw 256-bit key derived from the text key
+// once per process.  SQLCipher's own derivation runs on every open and costs
+// tens of milliseconds, and every action opens the database anew.
+const unsigned char kKeySalt[] = "razuzaza.db salt";
+const int kKeyIterations = 64000;
+
+// GetDatabaseHandle is protected; a pointer to member taken through a
+// derived class reaches it without pretending the object is of that class.
+struct HandleAccess : wxSQLite3Database {
+    static sqlite3* Of(wxSQLite3Database& db)
+    {
+        return static_cast<sqlite3*>((db.*(&HandleAccess::GetDatabaseHandle))());
+    }
+};
+
+bool KeyHasItsForm(const char* key)
+{
+    if (std::strlen(key) != 15)
+        return false;
+    for (int i = 0; i < 11; ++i)
+        if (key[i] < 'a' || key[i] > 'z')
+            return false;
+    for (int i = 11; i < 15; ++i)
+        if (key[i] < '0' || key[i] > '9')
+            return false;
+    return true;
+}
+
+const std::string& RawKey()
+{
+    static std::string raw;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        unsigned char out[32];
+        if (PKCS5_PBKDF2_HMAC(kDatabaseKey, int(std::strlen(kDatabaseKey)), kKeySalt,
+                              int(sizeof kKeySalt - 1), kKeyIterations, EVP_sha256(),
+                              int(sizeof out), out) != 1)
+            return;
+        static const char hex[] = "0123456789abcdef";
+        raw = "x'";
+        for (unsigned char c : out) {
+            raw += hex[c >> 4];
+            raw += hex[c & 15];
+        }
+        raw += "'";
+    });
+    return raw;
+}
+
+// Hands the key to the connection right after the wrapper opened it, before
+// any statement touches the file.
+void KeyConnection(wxSQLite3Database& db)
+{
+    const std::string& raw = RawKey();
+    sqlite3* handle = HandleAccess::Of(db);
+    if (raw.empty() || handle == nullptr || sqlite3_key(handle, raw.data(), int(raw.size())) != SQLITE_OK) {
+        db.Close();
+        throw wxSQLite3Exception(WXSQLITE_ERROR, _(L"无法为数据库设置密钥"));
+    }
+}
+
+wxString CheckEncryption()
+{
+    if (!KeyHasItsForm(kDatabaseKey) || RawKey().empty())
+        return _(L"数据库密钥无效");
+    try {
+        wxSQLite3Database db;
+        db.Open(wxS(":memory:"), wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
+        KeyConnection(db);
+        wxSQLite3ResultSet rs = db.ExecuteQuery("PRAGMA cipher_version");
+        const bool encrypting = rs.NextRow() && !rs.GetAsString(0).empty();
+        rs.Finalize();
+        db.Close();
+        if (!encrypting)
+            return _(L"数据库引擎不支持加密，程序不能运行");
+    } catch (const wxSQLite3Exception& e) {
+        return e.GetMessage();
+    }
+    return wxString();
+}
+
+} // namespace
+
+wxString EncryptionProblem()
+{
+    static const wxString problem = CheckEncryption();
+    return problem;
+}
+
+wxString DatabaseFileName()
+{
+    return _(L"razuzaza.db");
+}
+
+void OpenDatabaseFile(wxSQLite3Database* db, const wxString& fileName, bool create)
+{
+    const wxString problem = EncryptionProblem();
+    if (!problem.empty())
+        throw wxSQLite3Exception(WXSQLITE_ERROR, problem);
+    // SQLite's own "unable to open" says nothing about which file; a missing
+    // file is the common case worth naming.
+    if (!create && !wxFileName::FileExists(fileName))
+        throw wxSQLite3Exception(SQLITE_CANTOPEN,
+                                 wxString::Format(_(L"数据库文件不存在：%s"), fileName));
+    int flags = WXSQLITE_OPEN_READWRITE;
+    if (create)
+        flags |= WXSQLITE_OPEN_CREATE;
+    db->Open(fileName, wxEmptyString, flags);
+    KeyConnection(*db);
+}
+
+void OpenDatabase(wxSQLite3Database* db)
+{
+    OpenDatabaseFile(db, DatabaseFileName());
+}
+
+void ReportDatabaseError(const wxSQLite3Exception& e)
+{
+    ShowMessage(e.GetMessage());
+}
+
+bool TryDatabaseAction(const std::function<void(wxSQLite3Database&)>& body, wxString* error)
+{
+    wxSQLite3Database db;
+    bool ok = true;
+    try {
+        OpenDatabase(&db);
+        body(db);
+    } catch (const wxSQLite3Exception& e) {
+        ok = false;
+        if (error)
+            *error = e.GetMessage();
+    }
+    try {
+        if (db.IsOpen())
+            db.Close();
+    } catch (const wxSQLite3Exception& e) {
+        // A close that fails (statements still alive) must not hide the
+        // action's own outcome; it is reported like any other error.
+        if (ok && error)
+            *error = e.GetMessage();
+        ok = false;
+    }
+    return ok;
+}
+
+bool RunDatabaseAction(const std::function<void(wxSQLite3Database&)>& body)
+{
+    wxString error;
+    if (TryDatabaseAction(body, &error))
+        return true;
+    ShowMessage(error);
+    return false;
+}

@@ -1,0 +1,44 @@
+// The one way into the database file.
+//
+// Every database action opens its own short-lived connection through
+// OpenDatabase, runs its prepared statements with bound parameters and closes
+// the connection again; nothing stays open, so a restore can copy a backup
+// over the file between two actions.  RunDatabaseAction is that pattern
+// written once: open, run the body, report a wxSQLite3Exception the way the
+// program reports every database error, close on every path.
+#pragma once
+
+#include <functional>
+
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+// The database file, relative to the program folder (the working directory).
+wxString DatabaseFileName();
+
+// Opens the database file with the program's key.  The file must exist: it
+// is never created here, so a missing file gives an error and leaves nothing
+// behind.  Throws wxSQLite3Exception on any failure.
+void OpenDatabase(wxSQLite3Database* db);
+
+// Opens any file with the program's key (the restore check and the tools
+// use it).  `create` lets the file be created; only the seed tool does so.
+void OpenDatabaseFile(wxSQLite3Database* db, const wxString& fileName, bool create = false);
+
+// Empty when the SQLite underneath encrypts and the key is usable; otherwise
+// the reason, and OpenDatabase refuses to open anything.
+wxString EncryptionProblem();
+
+// Shows a database error the one way the program does: the wrapper's message
+// under the program's caption.
+void ReportDatabaseError(const wxSQLite3Exception& e);
+
+// Runs one database action on a fresh connection.  Returns true when the
+// body ran through; false when a database error stopped it (the error has
+// been reported to the user, the connection is closed).
+bool RunDatabaseAction(const std::function<void(wxSQLite3Database&)>& body);
+
+// The same without the report, for callers that decide themselves what a
+// failure means (the settings load ends start-up).  `error` receives the
+// wrapper's message.
+bool TryDatabaseAction(const std::function<void(wxSQLite3Database&)>& body, wxString* error);

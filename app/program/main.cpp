@@ -1,0 +1,3 @@
+#include "app/VarnelApp.h"
+
+wxIMPLEMENT_APP(VarnelApp);

@@ -1,0 +1,74 @@
+// Cost of one database action (open, key, a one-row query, close) on the
+// encrypted file against the same action on a plain SQLite file with the
+// same content.  Prints both figures and, last, "ratio: X".
+#include <chrono>
+#include <cstdio>
+
+#include <wx/filename.h>
+#include <wx/init.h>
+
+#include "app/Database.h"
+
+namespace {
+
+const char kSchema[] =
+    "create table TConfig(name text primary key, value text);"
+    "insert into TConfig values('needlogin', 0);"
+    "insert into TConfig values('password', '');";
+
+template <class Open>
+double MillisPerAction(Open open, int rounds)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < rounds; ++i) {
+        wxSQLite3Database db;
+        open(db);
+        wxSQLite3ResultSet rs = db.ExecuteQuery("select value from TConfig where name = 'needlogin'");
+        if (!rs.NextRow())
+            std::abort();
+        rs.Finalize();
+        db.Close();
+    }
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / rounds;
+}
+
+} // namespace
+
+int main()
+{
+    wxInitializer init;
+    const wxString dir = wxFileName::CreateTempFileName("dbbench");
+    wxRemoveFile(dir);
+    wxFileName::Mkdir(dir);
+    const wxString plain = dir + "/plain.db";
+    const wxString encrypted = dir + "/razuzaza.db";
+    try {
+        wxSQLite3Database p;
+        p.Open(plain);
+        p.ExecuteUpdate(kSchema);
+        p.Close();
+        wxSQLite3Database e;
+        OpenDatabaseFile(&e, encrypted, true);
+        e.ExecuteUpdate(kSchema);
+        e.Close();
+
+        // The first open derives the key once per process; it is part of
+        // start-up, not of each action.
+        MillisPerAction([&](wxSQLite3Database& db) { OpenDatabaseFile(&db, encrypted); }, 1);
+
+        const int rounds = 2000;
+        const double plainMs =
+            MillisPerAction([&](wxSQLite3Database& db) { db.Open(plain, wxEmptyString, WXSQLITE_OPEN_READWRITE); }, rounds);
+        const double encMs =
+            MillisPerAction([&](wxSQLite3Database& db) { OpenDatabaseFile(&db, encrypted); }, rounds);
+        std::printf("plain action:     %.4f ms\n", plainMs);
+        std::printf("encrypted action: %.4f ms\n", encMs);
+        std::printf("ratio: %.2f\n", encMs / plainMs);
+    } catch (const wxSQLite3Exception& ex) {
+        std::fprintf(stderr, "db_action: %s\n", static_cast<const char*>(ex.GetMessage().utf8_str()));
+        return 1;
+    }
+    wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
+    return 0;
+}

@@ -1,0 +1,140 @@
+-- The seed database: every table the program reads and writes, and the two
+-- settings rows.  The program itself never creates a table or a TConfig row.
+-- Days are stored as text '%Y-%m-%d', times of day as '%H:%M:%S', flags as
+-- 1/0; choice values are the displayed texts.
+
+CREATE TABLE TConfig (
+  name  TEXT PRIMARY KEY,
+  value TEXT
+);
+INSERT INTO TConfig(name, value) VALUES ('needlogin', 0);
+INSERT INTO TConfig(name, value) VALUES ('password', '');
+
+CREATE TABLE TPlan (
+  pk               INTEGER PRIMARY KEY,
+  title            TEXT,
+  desc             TEXT,
+  important        TEXT,
+  urgency          TEXT,
+  beginday         TEXT,
+  endday           TEXT,
+  begintime        TEXT,
+  endtime          TEXT,
+  status           TEXT,
+  progress         TEXT,
+  reminding        INTEGER,
+  remindingday     TEXT,
+  remindingtime    TEXT,
+  category         TEXT,
+  repeat           INTEGER,
+  repeatetype      INTEGER,
+  rbeginday        TEXT,
+  rendday          TEXT,
+  rcount           INTEGER,
+  rscopetype       INTEGER,
+  d_value          INTEGER,
+  w_value          INTEGER,
+  w_w1             INTEGER,
+  m_type           INTEGER,
+  m_value1         INTEGER,
+  m_dayvalue       INTEGER,
+  m_value2         INTEGER,
+  m_seq            TEXT,
+  m_wvalue         TEXT,
+  y_type           INTEGER,
+  y_value1         TEXT,
+  y_dayvalue       INTEGER,
+  y_value2         TEXT,
+  y_seq            TEXT,
+  y_wvalue         TEXT,
+  nofify_popwindow INTEGER,
+  notify_audio     INTEGER,
+  w_w2             INTEGER,
+  w_w3             INTEGER,
+  w_w4             INTEGER,
+  w_w5             INTEGER,
+  w_w6             INTEGER,
+  w_w7             INTEGER,
+  parent           TEXT,
+  rcounted         INTEGER
+);
+CREATE INDEX TPlan_beginday ON TPlan(beginday);
+CREATE INDEX TPlan_remindingday ON TPlan(remindingday);
+CREATE INDEX TPlan_parent ON TPlan(parent);
+
+CREATE TABLE TMemo (
+  pk         INTEGER PRIMARY KEY,
+  title      TEXT,
+  desc       TEXT,
+  beginday   TEXT,
+  category   TEXT,
+  desc_text  TEXT,
+  createtime TEXT
+);
+CREATE INDEX TMemo_beginday ON TMemo(beginday);
+
+CREATE TABLE TFellow (
+  pk            INTEGER PRIMARY KEY,
+  name          TEXT,
+  nickname      TEXT,
+  importance    TEXT,
+  sex           TEXT,
+  birthday      TEXT,
+  birthdaytype  INTEGER,
+  marriage      TEXT,
+  health        TEXT,
+  mobile        TEXT,
+  bkphone       TEXT,
+  homephone     TEXT,
+  corpphone     TEXT,
+  fax           TEXT,
+  otherphone    TEXT,
+  homeaddr      TEXT,
+  corpaddr      TEXT,
+  corporation   TEXT,
+  department    TEXT,
+  headship      TEXT,
+  email         TEXT,
+  nativeplace   TEXT,
+  qq            TEXT,
+  msn           TEXT,
+  gtalk         TEXT,
+  school        TEXT,
+  speciality    TEXT,
+  trainingexp   TEXT,
+  jobexp        TEXT,
+  hobby         TEXT,
+  taboo         TEXT,
+  folk          TEXT,
+  shengxiao     TEXT,
+  constellation TEXT,
+  boodtype      TEXT,
+  personality   TEXT,
+  remark        TEXT,
+  category      TEXT,
+  remindingday  TEXT,
+  remindingtime TEXT
+);
+CREATE INDEX TFellow_name ON TFellow(name);
+CREATE INDEX TFellow_remindingday ON TFellow(remindingday);
+
+CREATE TABLE TFellowContact (
+  pk          INTEGER PRIMARY KEY,
+  fellowpk    TEXT,
+  contactday  TEXT,
+  contacttype TEXT,
+  contactdesc TEXT
+);
+CREATE INDEX TFellowContact_fellowpk ON TFellowContact(fellowpk);
+
+-- value keeps the amount exactly as typed (280.50 keeps its zero); the pane
+-- reads it as a number for its totals.
+CREATE TABLE TFinance (
+  pk       INTEGER PRIMARY KEY,
+  whichday TEXT,
+  type     TEXT,
+  category TEXT,
+  value    TEXT,
+  desc     TEXT
+);
+CREATE INDEX TFinance_whichday ON TFinance(whichday);

@@ -1,0 +1,225 @@
+#include "tests/support/GuiTest.h"
+
+#include <deque>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/evtloop.h>
+#include <wx/log.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/timer.h>
+
+namespace testsupport {
+
+namespace {
+
+struct Expectation {
+    enum Kind { Answer, Drive, Skip } kind;
+    int result = wxID_NONE;
+    std::function<void(wxDialog&)> drive;
+};
+
+std::deque<Expectation> g_expected;
+std::vector<SeenDialog> g_seen;
+std::vector<wxString> g_logErrors;
+
+// Cancels a driven dialog that its test forgot to end.
+class Watchdog : public wxTimer {
+public:
+    explicit Watchdog(wxDialog* dialog) : m_dialog(dialog) {}
+    void Notify() override
+    {
+        ADD_FAILURE() << "dialog '" << m_dialog->GetName().utf8_str()
+                      << "' was still open after its test script ran";
+        if (m_dialog->IsModal())
+            m_dialog->EndModal(wxID_CANCEL);
+    }
+
+private:
+    wxDialog* m_dialog;
+};
+
+class TestModalHook : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        SeenDialog seen;
+        seen.name = dialog->GetName();
+        seen.title = dialog->GetTitle();
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            seen.isMessageBox = true;
+            seen.message = box->GetMessage();
+            seen.title = box->GetCaption();
+        }
+        g_seen.push_back(seen);
+
+        if (g_expected.empty()) {
+            ADD_FAILURE() << "unexpected dialog: name '" << seen.name.utf8_str() << "', title '"
+                          << seen.title.utf8_str() << "', message '" << seen.message.utf8_str()
+                          << "'";
+            return wxID_CANCEL;
+        }
+        Expectation next = g_expected.front();
+        g_expected.pop_front();
+        switch (next.kind) {
+        case Expectation::Answer:
+            if (!seen.isMessageBox)
+                ADD_FAILURE() << "expected a message box, got dialog '" << seen.name.utf8_str() << "'";
+            return next.result;
+        case Expectation::Skip:
+            return next.result;
+        case Expectation::Drive:
+            break;
+        }
+        auto drive = next.drive;
+        m_watchdogs.push_back(std::make_unique<Watchdog>(dialog));
+        m_watchdogs.back()->StartOnce(20000);
+        dialog->CallAfter([dialog, drive] { drive(*dialog); });
+        return wxID_NONE;
+    }
+
+    void Exit(wxDialog* dialog) override
+    {
+        if (!m_watchdogs.empty())
+            m_watchdogs.pop_back();
+    }
+
+private:
+    std::vector<std::unique_ptr<Watchdog>> m_watchdogs;
+};
+
+class TestLog : public wxLog {
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& msg) override
+    {
+        fprintf(stderr, "[wxLog %lu] %s\n", static_cast<unsigned long>(level),
+                static_cast<const char*>(msg.utf8_str()));
+        if (level <= wxLOG_Error)
+            g_logErrors.push_back(msg);
+    }
+};
+
+void OnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+              const wxString& msg)
+{
+    ADD_FAILURE() << "toolkit assertion at " << file.utf8_str() << ":" << line << " in "
+                  << func.utf8_str() << ": " << cond.utf8_str() << " " << msg.utf8_str();
+}
+
+class TestApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+// Checks after every test that what it expected happened, then forgets it.
+class DialogListener : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        if (!g_expected.empty())
+            ADD_FAILURE() << g_expected.size() << " expected dialog(s) never shown";
+        for (const wxString& e : g_logErrors)
+            ADD_FAILURE() << "log error: " << e.utf8_str();
+        Dialogs::Reset();
+        g_logErrors.clear();
+    }
+};
+
+} // namespace
+
+void Dialogs::Answer(int answer)
+{
+    g_expected.push_back({Expectation::Answer, answer, {}});
+}
+
+void Dialogs::Drive(std::function<void(wxDialog&)> drive)
+{
+    g_expected.push_back({Expectation::Drive, wxID_NONE, std::move(drive)});
+}
+
+void Dialogs::Skip(int result)
+{
+    g_expected.push_back({Expectation::Skip, result, {}});
+}
+
+const std::vector<SeenDialog>& Dialogs::Seen()
+{
+    return g_seen;
+}
+
+std::vector<wxString> Dialogs::Messages()
+{
+    std::vector<wxString> texts;
+    for (const SeenDialog& d : g_seen)
+        if (d.isMessageBox)
+            texts.push_back(d.message);
+    return texts;
+}
+
+size_t Dialogs::Pending()
+{
+    return g_expected.size();
+}
+
+void Dialogs::Reset()
+{
+    g_expected.clear();
+    g_seen.clear();
+}
+
+std::vector<wxString> TakeLogErrors()
+{
+    std::vector<wxString> errors;
+    errors.swap(g_logErrors);
+    return errors;
+}
+
+void Flush()
+{
+    for (int i = 0; i < 50; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        bool more = false;
+        if (loop) {
+            while (loop->Pending())
+                loop->Dispatch();
+            more = wxTheApp->ProcessIdle();
+        }
+        if (!more && !wxTheApp->HasPendingEvents())
+            break;
+    }
+}
+
+int RunGuiTests(int argc, char** argv)
+{
+    wxSetAssertHandler(OnAssert);
+    wxApp::SetInstance(new TestApp);
+    if (!wxEntryStart(argc, argv)) {
+        fprintf(stderr, "cannot start the toolkit (is DISPLAY set?)\n");
+        return 1;
+    }
+    delete wxLog::SetActiveTarget(new TestLog);
+    wxTheApp->CallOnInit();
+
+    // Events and idle processing need an active loop outside any modal run.
+    wxEventLoopBase* loop = wxTheApp->GetTraits()->CreateEventLoop();
+    wxEventLoopBase::SetActive(loop);
+
+    TestModalHook hook;
+    hook.Register();
+    testing::UnitTest::GetInstance()->listeners().Append(new DialogListener);
+
+    const int result = RUN_ALL_TESTS();
+
+    hook.Unregister();
+    wxTheApp->OnExit();
+    wxEventLoopBase::SetActive(nullptr);
+    delete loop;
+    wxEntryCleanup();
+    return result;
+}
+
+} // namespace testsupport

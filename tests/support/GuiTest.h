@@ -1,0 +1,58 @@
+// Test support for windows: the application object, assertions and log
+// errors turned into test failures, and a modal-dialog hook through which a
+// test answers message boxes and drives its own dialogs.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/string.h>
+
+namespace testsupport {
+
+struct SeenDialog {
+    bool isMessageBox = false;
+    wxString name;     // window name
+    wxString title;    // title bar text (the caption of a message box)
+    wxString message;  // text of a message box
+};
+
+// Expected modal dialogs, consumed in order.  A dialog that no test expected
+// fails the test and is cancelled without being shown.
+class Dialogs {
+public:
+    // The next modal dialog must be a message box; it is answered with
+    // `answer` (wxID_OK, wxID_YES, wxID_NO, wxID_CANCEL) without being shown.
+    static void Answer(int answer);
+    // The next modal dialog runs for real; `drive` is called inside its modal
+    // loop and must end it (a watchdog fails the test and cancels the dialog
+    // after a while).
+    static void Drive(std::function<void(wxDialog&)> drive);
+    // The next modal dialog is answered with `result` without being shown.
+    static void Skip(int result);
+
+    static const std::vector<SeenDialog>& Seen();
+    static std::vector<wxString> Messages();  // the texts of the message boxes seen
+    static size_t Pending();                  // expectations not yet consumed
+    static void Reset();                      // forget everything (done after each test)
+};
+
+// Runs every idle and pending event until the queue is quiet.
+void Flush();
+
+// For the gtest main of GUI test programs.
+int RunGuiTests(int argc, char** argv);
+
+// The wxLog errors seen since the last Reset; a test that expects some reads
+// and clears them, otherwise each one fails the test.
+std::vector<wxString> TakeLogErrors();
+
+} // namespace testsupport
+
+// Readable wxString values in test failure messages.
+#include <ostream>
+inline void PrintTo(const wxString& s, std::ostream* os)
+{
+    *os << '"' << s.utf8_str() << '"';
+}

@@ -1,0 +1,55 @@
+// Builds an encrypted database file from an SQL schema file.
+//   makedb OUTPUT.db SCHEMA.sql
+// The file is written beside OUTPUT and renamed over it once complete, so an
+// interrupted run never leaves a half-made database behind.
+#include <cstdio>
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+
+#include "app/Database.h"
+
+int main(int argc, char** argv)
+{
+    wxInitializer init;
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: makedb OUTPUT.db SCHEMA.sql\n");
+        return 2;
+    }
+    const wxString output = wxString::FromUTF8(argv[1]);
+    const wxString schemaFile = wxString::FromUTF8(argv[2]);
+
+    wxString schema;
+    wxFFile in(schemaFile, "rb");
+    if (!in.IsOpened() || !in.ReadAll(&schema, wxConvUTF8)) {
+        std::fprintf(stderr, "makedb: cannot read %s\n", argv[2]);
+        return 1;
+    }
+
+    const wxString temp = output + ".tmp";
+    if (wxFileName::FileExists(temp))
+        wxRemoveFile(temp);
+    try {
+        wxSQLite3Database db;
+        OpenDatabaseFile(&db, temp, true);
+        db.ExecuteUpdate(schema);
+        static const char* const tables[] = {"TConfig", "TPlan", "TMemo", "TFellow",
+                                             "TFellowContact", "TFinance"};
+        for (const char* t : tables) {
+            if (!db.TableExists(t)) {
+                std::fprintf(stderr, "makedb: table %s was not created\n", t);
+                return 1;
+            }
+        }
+        db.Close();
+    } catch (const wxSQLite3Exception& e) {
+        std::fprintf(stderr, "makedb: %s\n", static_cast<const char*>(e.GetMessage().utf8_str()));
+        return 1;
+    }
+    if (!wxRenameFile(temp, output, true)) {
+        std::fprintf(stderr, "makedb: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

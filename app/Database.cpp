@@ -117,15 +117,19 @@ void OpenDatabaseFile(wxSQLite3Database* db, const wxString& fileName, bool crea
     const wxString problem = EncryptionProblem();
     if (!problem.empty())
         throw wxSQLite3Exception(WXSQLITE_ERROR, problem);
-    // SQLite's own "unable to open" says nothing about which file; a missing
-    // file is the common case worth naming.
-    if (!create && !wxFileName::FileExists(fileName))
-        throw wxSQLite3Exception(SQLITE_CANTOPEN,
-                                 wxString::Format(_(L"数据库文件不存在：%s"), fileName));
     int flags = WXSQLITE_OPEN_READWRITE;
     if (create)
         flags |= WXSQLITE_OPEN_CREATE;
-    db->Open(fileName, wxEmptyString, flags);
+    try {
+        db->Open(fileName, wxEmptyString, flags);
+    } catch (const wxSQLite3Exception& e) {
+        // SQLite's own "unable to open" says nothing about which file; a
+        // missing file is the common case worth naming.
+        if (!create && !wxFileName::FileExists(fileName))
+            throw wxSQLite3Exception(SQLITE_CANTOPEN,
+                                     wxString::Format(_(L"数据库文件不存在：%s"), fileName));
+        throw;
+    }
     KeyConnection(*db);
 }
 

@@ -1,8 +1,10 @@
 // Cost of one database action (open, key, a one-row query, close) on the
 // encrypted file against the same action on a plain SQLite file with the
 // same content.  Prints both figures and, last, "ratio: X".
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -33,6 +35,12 @@ double MillisPerAction(Open open, int rounds)
     return spent.count() / rounds;
 }
 
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 } // namespace
 
 int main()
@@ -57,11 +65,17 @@ int main()
         // start-up, not of each action.
         MillisPerAction([&](wxSQLite3Database& db) { OpenDatabaseFile(&db, encrypted); }, 1);
 
-        const int rounds = 2000;
-        const double plainMs =
-            MillisPerAction([&](wxSQLite3Database& db) { db.Open(plain, wxEmptyString, WXSQLITE_OPEN_READWRITE); }, rounds);
-        const double encMs =
-            MillisPerAction([&](wxSQLite3Database& db) { OpenDatabaseFile(&db, encrypted); }, rounds);
+        // Alternate short batches of both kinds and keep the median of each,
+        // so a burst of other work on the machine does not land on one side.
+        const int batches = 9, rounds = 400;
+        std::vector<double> plainRuns, encRuns;
+        for (int b = 0; b < batches; ++b) {
+            plainRuns.push_back(MillisPerAction(
+                [&](wxSQLite3Database& db) { db.Open(plain, wxEmptyString, WXSQLITE_OPEN_READWRITE); }, rounds));
+            encRuns.push_back(MillisPerAction([&](wxSQLite3Database& db) { OpenDatabaseFile(&db, encrypted); }, rounds));
+        }
+        const double plainMs = Median(plainRuns);
+        const double encMs = Median(encRuns);
         std::printf("plain action:     %.4f ms\n", plainMs);
         std::printf("encrypted action: %.4f ms\n", encMs);
         std::printf("ratio: %.2f\n", encMs / plainMs);

@@ -140,9 +140,10 @@ void UI_CalendarDialog::FitToContents()
 {
     for (wxPanel* panel : {m_datePanel, m_resultPanel, m_buttonPanel})
         panel->Layout();
-    const wxSize needed = GetSizer()->ComputeFittingWindowSize(this);
-    const wxSize size = GetSize();
-    if (needed.x > size.x || needed.y > size.y)
-        SetSize(wxSize(std::max(needed.x, size.x), std::max(needed.y, size.y)));
+    const wxSize needed = GetSizer()->GetMinSize();
+    SetMinClientSize(needed);
+    const wxSize client = GetClientSize();
+    if (needed.x > client.x || needed.y > client.y)
+        SetClientSize(wxSize(std::max(needed.x, client.x), std::max(needed.y, client.y)));
     Layout();
 }

@@ -25,7 +25,9 @@ protected:
 
     // Lays the panels out again and grows the dialog until its sizer's
     // minimum fits: the fixed size its creator gives is too small for the
-    // date row and the longer results under GTK.
+    // date row and the longer results under GTK.  The minimum is kept as the
+    // client area's, or the window manager's decorations, which arrive only
+    // after the dialog is shown, take their room from the buttons.
     void FitToContents();
 
     wxPanel* m_datePanel;

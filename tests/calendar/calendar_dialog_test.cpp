@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/translation.h>
+#include <wx/utils.h>
 
 #include "app/GlobalConfig.h"
 #include "calendar/CalendarUtilDialog.h"
@@ -74,6 +75,21 @@ void ExpectNothingClipped(Probe& dialog)
     }
 }
 
+// Shows the dialog and waits until the window manager is done with it: its
+// decorations arrive late and can take room from the client area.
+void ShowAndSettle(wxDialog& dialog)
+{
+    dialog.Show();
+    wxRect last;
+    for (int steady = 0, round = 0; steady < 10 && round < 200; ++round) {
+        testsupport::Flush();
+        wxMilliSleep(20);
+        const wxRect now(dialog.GetPosition(), dialog.GetClientSize());
+        steady = now == last ? steady + 1 : 0;
+        last = now;
+    }
+}
+
 bool HasChinese(const wxString& text)
 {
     for (wxUniChar c : text) {
@@ -128,8 +144,7 @@ TEST_F(CalendarDialogTest, OpensOnTodayWithTitleNameAndSkin)
     EXPECT_EQ(dialog.m_resultCaption->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
     EXPECT_FALSE(dialog.m_resultCaption->GetFont().GetUnderlined());
 
-    dialog.Show();
-    testsupport::Flush();
+    ShowAndSettle(dialog);
     ExpectNothingClipped(dialog);
 }
 
@@ -191,14 +206,13 @@ TEST_F(CalendarDialogTest, ConvertsBothWays)
         {ToSolar, 2017, 6, 31, true, invalid},
     };
     Probe dialog(nullptr);
-    dialog.Show();
+    ShowAndSettle(dialog);
     for (const Case& c : cases) {
         dialog.Choose(c.y, c.m, c.d, c.leapBox);
         Click(c.direction == ToLunar ? dialog.m_toLunarButton : dialog.m_toSolarButton);
         EXPECT_EQ(dialog.m_result->GetLabel(), wxString(c.result))
             << (c.direction == ToLunar ? "to lunar " : "to solar ") << c.y << "-" << c.m << "-"
             << c.d << (c.leapBox ? " leap" : "");
-        testsupport::Flush();
         ExpectNothingClipped(dialog);
     }
 }

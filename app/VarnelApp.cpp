@@ -23,8 +23,13 @@ bool VarnelApp::OnInit()
     InstallHeadlessDialogs();
 
     // The program's files lie beside it, whatever the current directory.
-    const wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
-    wxSetWorkingDirectory(exe.GetPath(wxPATH_GET_VOLUME));
+    // Should the folder not be reachable, start-up goes on and the settings
+    // load names what is missing.
+    {
+        wxLogNull quiet;
+        const wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
+        wxSetWorkingDirectory(exe.GetPath(wxPATH_GET_VOLUME));
+    }
 
     // (A build whose SQLite does not encrypt fails here too: the database
     // helper refuses to open the file.)

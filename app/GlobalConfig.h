@@ -9,12 +9,32 @@
 
 class wxLocale;
 
+// The UI language as the settings file stores it.  These numbers come from an
+// older numbering of the toolkit's languages and no longer match it; files
+// in use rely on them, so they stay and are mapped where a locale is made.
+enum StoredLanguage {
+    kLangChinese = 43,            // the value when the key is missing
+    kLangChineseSimplified = 44,  // the language menu's Chinese item
+    kLangEnglish = 56,            // the language menu's English item
+};
+
+// The toolkit's language for a stored value; an unknown value counts as 43.
+int ToolkitLanguage(int storedLanguage);
+
 class GlobalConfig {
 public:
     virtual ~GlobalConfig() = default;
 
+    // Reads the settings file and the 'needlogin' row, creates the skin and
+    // applies the UI language.  False (the cause already shown) when the
+    // settings cannot be read; start-up then ends.
     static bool LoadConfig();
-    static void SaveConfig();
+    // Writes every setting back: the settings file (replaced whole, never
+    // left half-written) and the 'needlogin' row.  False when either write
+    // failed; the failure has been shown.
+    static bool SaveConfig();
+    // Installs the UI locale for a stored language value (43, 44, 56) and
+    // its message catalog; on success stores the value and saves.
     static void SetLanguage(int lang);
     static void ReleaseGlobals();
 

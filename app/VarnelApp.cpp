@@ -1,33 +1,111 @@
 #include "app/VarnelApp.h"
 
 #include <wx/filename.h>
-#include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/snglinst.h>
 #include <wx/stdpaths.h>
+#include <wx/utils.h>
 
-#include "app/Database.h"
+#include "app/GlobalConfig.h"
+#include "app/HeadlessDialogs.h"
+#include "app/MainFrame.h"
 #include "app/Messages.h"
+#include "app/SplashDialog.h"
+#include "settings/TipsDialog.h"
+
+MainFrame* g_mainFrame = nullptr;
 
 bool VarnelApp::OnInit()
 {
-    // The program's files lie beside it, whatever the current directory.
-    wxSetWorkingDirectory(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath());
+    InstallHeadlessDialogs();
 
-    const wxString problem = EncryptionProblem();
-    if (!problem.empty()) {
-        wxMessageBox(problem, wxS("Error"), wxOK | wxCENTRE);
-        return false;
+    // The program's files lie beside it, whatever the current directory.
+    // Should the folder not be reachable, start-up goes on and the settings
+    // load names what is missing.
+    {
+        wxLogNull quiet;
+        const wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
+        wxSetWorkingDirectory(exe.GetPath(wxPATH_GET_VOLUME));
     }
-    bool ok = RunDatabaseAction([](wxSQLite3Database& db) {
-        wxSQLite3ResultSet rs = db.ExecuteQuery("select value from TConfig where name = 'needlogin'");
-        rs.NextRow();
-    });
-    if (!ok) {
-        wxMessageBox(wxS("Can't initialize the system!"), wxS("Error"), wxOK | wxCENTRE);
-        return false;
+
+    // (A build whose SQLite does not encrypt fails here too: the database
+    // helper refuses to open the file.)
+    if (!GlobalConfig::LoadConfig()) {
+        wxMessageBox(_("Can't initialize the system!"), _("Error"), wxOK | wxCENTRE);
+        return Refuse();
     }
-    auto* frame = new wxFrame(nullptr, wxID_ANY, _(L"禄麦助理"));
-    frame->Show();
+
+    // The instance name is never translated: two language settings must not
+    // let two instances run.
+    const wxString name = wxString::Format(wxS("RaZuzAza_MainFrame-%s"), wxGetUserId());
+    m_checker = new wxSingleInstanceChecker;
+    {
+        // Should the lock not be made, start-up goes on; the toolkit's box
+        // about it would only stand in the way.
+        wxLogNull quiet;
+        m_checker->Create(name);
+    }
+    if (m_checker->IsAnotherRunning()) {
+        ShowMessage(_(L"已经有一个禄麦助理实例在运行了！"));
+        return Refuse();
+    }
+
+    wxInitAllImageHandlers();
+
+    if (GlobalConfig::m_needLogin) {
+        auto* login = new SplashDialog(nullptr);
+        const int result = login->ShowModal();
+        login->Destroy();
+        if (result != 0)
+            return Refuse();
+    }
+
+    CreateMainFrame();
+
+    if (GlobalConfig::m_showTips) {
+        TipsDialog tips(GetTopWindow());
+        tips.ShowModal();
+        tips.Destroy();
+    }
+    ReportHeadless(wxS("running"));
     return true;
+}
+
+int VarnelApp::OnExit()
+{
+    Release();
+    wxApp::OnExit();
+    return 0;
+}
+
+void VarnelApp::Release()
+{
+    delete m_checker;
+    m_checker = nullptr;
+    GlobalConfig::ReleaseGlobals();
+    RemoveHeadlessDialogs();
+}
+
+// The toolkit skips OnExit when OnInit fails, so a refused start releases
+// here what it has taken, the instance lock first (a refused login must not
+// leave the lock behind).
+bool VarnelApp::Refuse()
+{
+    Release();
+    return false;
+}
+
+void VarnelApp::CreateMainFrame()
+{
+    if (g_mainFrame) {
+        SetTopWindow(nullptr);
+        g_mainFrame->Shutdown();
+    }
+    g_mainFrame = new MainFrame;
+    SetTopWindow(g_mainFrame);
+    g_mainFrame->Show();
+    g_mainFrame->InitTrayAndReminders();
 }

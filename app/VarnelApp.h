@@ -1,9 +1,29 @@
-// The application object: start-up in the program's folder and shut-down.
+// The application object: start-up in the program's folder, the single
+// instance, the login, the main window, and the release at exit.
 #pragma once
 
 #include <wx/app.h>
 
+class MainFrame;
+class wxSingleInstanceChecker;
+
+// The main window built last; the tray icon reaches the main window through
+// it.  After a language switch it names the new window.
+extern MainFrame* g_mainFrame;
+
 class VarnelApp : public wxApp {
 public:
     bool OnInit() override;
+    int OnExit() override;
+
+    // Builds a new main window, shutting the current one down first.
+    void CreateMainFrame();
+
+private:
+    void Release();
+    bool Refuse();
+
+    wxSingleInstanceChecker* m_checker = nullptr;
 };
+
+wxDECLARE_APP(VarnelApp);

@@ -1,0 +1,16 @@
+// Replacing a file whole without ever leaving it half-written: the new
+// contents go to a temporary file beside it, reach the disk, and are renamed
+// over the old file in one step.  Whatever happens on the way, the file holds
+// either its old or its new contents.
+#pragma once
+
+#include <string>
+
+#include <wx/string.h>
+
+// The temporary file used for `path`.
+wxString TemporaryFileFor(const wxString& path);
+
+// Writes `bytes` as the new contents of `path`.  On failure the old file is
+// untouched, the temporary file removed, and `error` says what went wrong.
+bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxString* error);

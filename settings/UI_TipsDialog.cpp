@@ -1,0 +1,86 @@
+#include "settings/UI_TipsDialog.h"
+
+#include <wx/intl.h>
+#include <wx/sizer.h>
+
+namespace {
+
+wxFlexGridSizer* GridSizer(int rows, int cols)
+{
+    auto* sizer = new wxFlexGridSizer(rows, cols, 0, 0);
+    sizer->SetFlexibleDirection(wxBOTH);
+    sizer->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    return sizer;
+}
+
+void Finish(wxPanel* panel, wxSizer* sizer)
+{
+    panel->SetSizer(sizer);
+    panel->Layout();
+    sizer->Fit(panel);
+}
+
+} // namespace
+
+UI_TipsDialog::UI_TipsDialog(wxWindow* parent, wxWindowID id, const wxString& title,
+                             const wxPoint& pos, const wxSize& size, long style,
+                             const wxString& name)
+    : wxDialog(parent, id, title, pos, size, style, name)
+{
+    auto* mainSizer = GridSizer(2, 1);
+    mainSizer->AddGrowableCol(0);
+    mainSizer->AddGrowableRow(0);
+
+    // The panel is disabled so that the tip cannot be selected into; the
+    // text itself stays enabled so it reads normally.
+    m_tipPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    m_tipPanel->Disable();
+    auto* tipSizer = GridSizer(1, 1);
+    tipSizer->AddGrowableCol(0);
+    tipSizer->AddGrowableRow(0);
+    m_tipText = new wxTextCtrl(m_tipPanel, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                               wxSize(-1, 200), wxTE_MULTILINE | wxTE_READONLY);
+    tipSizer->Add(m_tipText, 0, wxEXPAND | wxALL, 0);
+    Finish(m_tipPanel, tipSizer);
+    mainSizer->Add(m_tipPanel, 1, wxEXPAND | wxALL, 0);
+
+    m_buttonPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    auto* buttonSizer = GridSizer(1, 4);
+    m_showAtStartupCheck = new wxCheckBox(m_buttonPanel, wxID_ANY, _(L"启动时显示"));
+    m_showAtStartupCheck->SetValue(true);
+    buttonSizer->Add(m_showAtStartupCheck, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_prevButton = new wxButton(m_buttonPanel, wxID_ANY, _(L"上一帖(&P)"));
+    buttonSizer->Add(m_prevButton, 0, wxALL, 5);
+    m_nextButton = new wxButton(m_buttonPanel, wxID_ANY, _(L"下一帖(&N)"));
+    buttonSizer->Add(m_nextButton, 0, wxALL, 5);
+    m_closeButton = new wxButton(m_buttonPanel, wxID_ANY, _(L"关闭(&C)"));
+    buttonSizer->Add(m_closeButton, 0, wxALL, 5);
+    Finish(m_buttonPanel, buttonSizer);
+    mainSizer->Add(m_buttonPanel, 0, wxALIGN_RIGHT | wxALL, 5);
+
+    SetSizer(mainSizer);
+    Layout();
+    mainSizer->Fit(this);
+
+    m_showAtStartupCheck->Connect(wxEVT_COMMAND_CHECKBOX_CLICKED,
+                                  wxCommandEventHandler(UI_TipsDialog::OnShowAtStartup), nullptr, this);
+    m_prevButton->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
+                          wxCommandEventHandler(UI_TipsDialog::OnPrevTip), nullptr, this);
+    m_nextButton->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
+                          wxCommandEventHandler(UI_TipsDialog::OnNextTip), nullptr, this);
+    m_closeButton->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
+                           wxCommandEventHandler(UI_TipsDialog::OnCloseButton), nullptr, this);
+}
+
+UI_TipsDialog::~UI_TipsDialog()
+{
+    m_showAtStartupCheck->Disconnect(wxEVT_COMMAND_CHECKBOX_CLICKED,
+                                     wxCommandEventHandler(UI_TipsDialog::OnShowAtStartup), nullptr,
+                                     this);
+    m_prevButton->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
+                             wxCommandEventHandler(UI_TipsDialog::OnPrevTip), nullptr, this);
+    m_nextButton->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
+                             wxCommandEventHandler(UI_TipsDialog::OnNextTip), nullptr, this);
+    m_closeButton->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
+                              wxCommandEventHandler(UI_TipsDialog::OnCloseButton), nullptr, this);
+}

@@ -1,0 +1,344 @@
+// The settings file, the 'needlogin' row and the UI language, in a real
+// program folder with its encrypted database.
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/tokenzr.h>
+
+#include "app/ConfigTable.h"
+#include "app/Database.h"
+#include "app/GlobalConfig.h"
+#include "app/Messages.h"
+#include "app/SafeFile.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/ProgramFolder.h"
+
+using testsupport::Dialogs;
+using testsupport::ProgramFolder;
+
+namespace {
+
+const wxString kIni = wxS("razuzaza.ini");
+
+// Every member back to the value it has before start-up.
+void ResetSettings()
+{
+    GlobalConfig::ReleaseGlobals();
+    GlobalConfig::m_needLogin = false;
+    GlobalConfig::m_autoBackupDb = false;
+    GlobalConfig::m_sysStartup = false;
+    GlobalConfig::m_sysTray = false;
+    GlobalConfig::m_toolbarStyle = 0;
+    GlobalConfig::m_statusBar = false;
+    GlobalConfig::m_showTips = true;
+    GlobalConfig::m_homePage.clear();
+    GlobalConfig::m_remindingFile.clear();
+    GlobalConfig::m_autoBackupDbTime.clear();
+    GlobalConfig::m_lang = 0;
+    GlobalConfig::m_numOfBkFiles = 10;
+}
+
+class Settings : public testing::Test {
+protected:
+    void SetUp() override { ResetSettings(); }
+    void TearDown() override
+    {
+        ResetSettings();
+        unsetenv("LOCPATH");
+    }
+
+    wxArrayString IniLines() const { return wxSplit(folder.ReadFile(kIni).BeforeLast('\n'), '\n', '\0'); }
+
+    void SetRow(const wxString& name, const wxString& value)
+    {
+        ASSERT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+            wxSQLite3Statement st = db.PrepareStatement("update TConfig set value=? where name=?");
+            st.Bind(1, value);
+            st.Bind(2, name);
+            st.ExecuteUpdate();
+        }));
+    }
+
+    wxString Row(const wxString& name)
+    {
+        wxString value = wxS("<none>");
+        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+            wxSQLite3Statement st = db.PrepareStatement("select value from TConfig where name=?");
+            st.Bind(1, name);
+            wxSQLite3ResultSet rs = st.ExecuteQuery();
+            if (rs.NextRow())
+                value = rs.GetAsString(0);
+        }));
+        return value;
+    }
+
+    ProgramFolder folder;
+};
+
+struct LoadCase {
+    const char* name;
+    const wchar_t* ini;
+    bool autoBackupDb, sysStartup, sysTray;
+    int toolbarStyle;
+    bool statusBar, showTips;
+    const wchar_t* homePage;
+    const wchar_t* remindingFile;
+    const wchar_t* autoBackupDbTime;
+    int lang, numOfBkFiles;
+};
+
+const LoadCase kLoadCases[] = {
+    {"all keys", L"autobackupdb=1\nsysstartup=1\nsystray=1\nhomepage=计划\nremindingfile=/snd/a.wav\n"
+                 L"autobackupdb_time=2024-03-06 10:00:00\nlang=44\ntoolbarstyle=1012\nstatusbar=1\n"
+                 L"showtips=0\nnumOfBkFiles=5\n",
+     true, true, true, 1012, true, false, L"计划", L"/snd/a.wav", L"2024-03-06 10:00:00", 44, 5},
+    {"no keys", L"", false, false, false, 0, false, true, L"", L"", L"", 43, 10},
+    {"not whole numbers count as missing",
+     L"autobackupdb=yes\nsystray=1.0\ntoolbarstyle=12x\nstatusbar=\nshowtips=off\nlang=english\n"
+     L"numOfBkFiles=99999999999\n",
+     false, false, false, 0, false, true, L"", L"", L"", 43, 10},
+    {"any non-zero number is set", L"autobackupdb=2\nsysstartup=-1\nsystray= 1 \nshowtips=0\n", true,
+     true, true, 0, false, false, L"", L"", L"", 43, 10},
+    {"unknown language counts as 43", L"lang=129\n", false, false, false, 0, false, true, L"", L"", L"",
+     43, 10},
+    {"values taken as written", L"homepage=\" 人脉 \"\nremindingfile=$HOME/b\\\\c.wav\n", false, false,
+     false, 0, false, true, L" 人脉 ", L"$HOME/b\\c.wav", L"", 43, 10},
+    {"comments and other keys", L"; my settings\n# more\nfoo=bar\nlang=56\n[group]\nx=1\n", false, false,
+     false, 0, false, true, L"", L"", L"", 56, 10},
+};
+
+} // namespace
+
+TEST_F(Settings, LoadReadsEveryKeyAndWritesBothBack)
+{
+    for (const LoadCase& c : kLoadCases) {
+        SCOPED_TRACE(c.name);
+        ResetSettings();
+        folder.WriteFile(kIni, c.ini);
+        SetRow(wxS("needlogin"), wxS("1"));
+        ASSERT_TRUE(GlobalConfig::LoadConfig());
+        EXPECT_NE(GlobalConfig::m_systemSkin, nullptr);
+        EXPECT_EQ(GlobalConfig::m_autoBackupDb, c.autoBackupDb);
+        EXPECT_EQ(GlobalConfig::m_sysStartup, c.sysStartup);
+        EXPECT_EQ(GlobalConfig::m_sysTray, c.sysTray);
+        EXPECT_EQ(GlobalConfig::m_toolbarStyle, c.toolbarStyle);
+        EXPECT_EQ(GlobalConfig::m_statusBar, c.statusBar);
+        EXPECT_EQ(GlobalConfig::m_showTips, c.showTips);
+        EXPECT_EQ(GlobalConfig::m_homePage, wxString(c.homePage));
+        EXPECT_EQ(GlobalConfig::m_remindingFile, wxString(c.remindingFile));
+        EXPECT_EQ(GlobalConfig::m_autoBackupDbTime, wxString(c.autoBackupDbTime));
+        EXPECT_EQ(GlobalConfig::m_lang, c.lang);
+        EXPECT_EQ(GlobalConfig::m_numOfBkFiles, c.numOfBkFiles);
+        EXPECT_TRUE(GlobalConfig::m_needLogin);
+
+        // Applying the language wrote everything back; a second load of
+        // that file gives the same values.
+        EXPECT_EQ(Row(wxS("needlogin")), "1");
+        GlobalConfig::m_needLogin = false;
+        ResetSettings();
+        ASSERT_TRUE(GlobalConfig::LoadConfig());
+        EXPECT_EQ(GlobalConfig::m_homePage, wxString(c.homePage));
+        EXPECT_EQ(GlobalConfig::m_remindingFile, wxString(c.remindingFile));
+        EXPECT_EQ(GlobalConfig::m_lang, c.lang);
+        EXPECT_EQ(GlobalConfig::m_numOfBkFiles, c.numOfBkFiles);
+        EXPECT_EQ(GlobalConfig::m_showTips, c.showTips);
+    }
+    EXPECT_TRUE(Dialogs::Messages().empty());
+}
+
+TEST_F(Settings, NeedLoginFollowsTheRow)
+{
+    const struct {
+        const char* value;
+        bool needLogin;
+    } cases[] = {{"1", true}, {"0", false}, {"", false}};
+    for (const auto& c : cases) {
+        ResetSettings();
+        SetRow(wxS("needlogin"), c.value);
+        ASSERT_TRUE(GlobalConfig::LoadConfig());
+        EXPECT_EQ(GlobalConfig::m_needLogin, c.needLogin) << c.value;
+    }
+
+    // No row: no login, and a save changes nothing in the table.
+    ResetSettings();
+    ASSERT_TRUE(RunDatabaseAction(
+        [](wxSQLite3Database& db) { db.ExecuteUpdate("delete from TConfig where name = 'needlogin'"); }));
+    ASSERT_TRUE(GlobalConfig::LoadConfig());
+    EXPECT_FALSE(GlobalConfig::m_needLogin);
+    GlobalConfig::m_needLogin = true;
+    EXPECT_TRUE(GlobalConfig::SaveConfig());
+    EXPECT_EQ(Row(wxS("needlogin")), "<none>");
+}
+
+TEST_F(Settings, FileWrittenFromScratchHasTheElevenKeysInOrder)
+{
+    GlobalConfig::m_autoBackupDb = true;
+    GlobalConfig::m_homePage = L"收支";
+    GlobalConfig::m_lang = 56;
+    GlobalConfig::m_toolbarStyle = 1013;
+    GlobalConfig::m_numOfBkFiles = 7;
+    GlobalConfig::m_needLogin = true;
+    ASSERT_TRUE(wxRemoveFile(folder.File(kIni)));
+
+    Dialogs::Answer(wxID_OK);
+    EXPECT_TRUE(GlobalConfig::SaveConfig());
+    EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{L"无效的配置文件!"});
+
+    const wxString expected[] = {L"autobackupdb=1", L"sysstartup=0", L"systray=0", L"homepage=收支",
+                                 L"remindingfile=", L"autobackupdb_time=", L"lang=56",
+                                 L"toolbarstyle=1013", L"statusbar=0", L"showtips=1",
+                                 L"numOfBkFiles=7"};
+    const wxArrayString lines = IniLines();
+    ASSERT_EQ(lines.size(), std::size(expected));
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], expected[i]);
+    // UTF-8 without a byte-order mark.
+    EXPECT_TRUE(folder.ReadFile(kIni).StartsWith("autobackupdb=1\n"));
+    EXPECT_EQ(Row(wxS("needlogin")), "1");
+}
+
+TEST_F(Settings, SaveKeepsOtherLinesAndAddsMissingKeysAtTheEnd)
+{
+    folder.WriteFile(kIni, L"; written by hand\nlang=44\nfavourite=蓝色\n# last line\nsystray=1\n");
+    ASSERT_TRUE(GlobalConfig::LoadConfig());
+    GlobalConfig::m_statusBar = true;
+    EXPECT_TRUE(GlobalConfig::SaveConfig());
+
+    const wxString expected[] = {L"; written by hand", L"lang=44", L"favourite=蓝色", L"# last line",
+                                 L"systray=1", L"autobackupdb=0", L"sysstartup=0", L"homepage=",
+                                 L"remindingfile=", L"autobackupdb_time=", L"toolbarstyle=0",
+                                 L"statusbar=1", L"showtips=1", L"numOfBkFiles=10"};
+    const wxArrayString lines = IniLines();
+    ASSERT_EQ(lines.size(), std::size(expected));
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], expected[i]);
+}
+
+TEST_F(Settings, ByteOrderMarkSelectsTheEncoding)
+{
+    // UTF-16 little-endian with its mark: "homepage=人脉\n".
+    const unsigned char utf16[] = {0xff, 0xfe, 'h', 0, 'o', 0, 'm', 0, 'e', 0, 'p', 0, 'a', 0,
+                                   'g', 0, 'e', 0, '=', 0, 0xba, 0x4e, 0x09, 0x81, '\n', 0};
+    wxFile f(folder.File(kIni), wxFile::write);
+    ASSERT_TRUE(f.Write(utf16, sizeof utf16));
+    f.Close();
+    ASSERT_TRUE(GlobalConfig::LoadConfig());
+    EXPECT_EQ(GlobalConfig::m_homePage, wxString(L"人脉"));
+    // Written back as UTF-8.
+    EXPECT_TRUE(folder.ReadFile(kIni).StartsWith(L"homepage=人脉\n"));
+}
+
+TEST_F(Settings, FailedWriteIsReportedAndKeepsTheOldFile)
+{
+    ASSERT_TRUE(GlobalConfig::LoadConfig());
+    const wxString before = folder.ReadFile(kIni);
+    // Something that cannot be replaced stands where the new file is written.
+    const wxString blocker = TemporaryFileFor(folder.File(kIni));
+    ASSERT_TRUE(wxFileName::Mkdir(blocker + "/inside", 0755, wxPATH_MKDIR_FULL));
+
+    GlobalConfig::m_homePage = L"人脉";
+    GlobalConfig::m_needLogin = true;
+    Dialogs::Answer(wxID_OK);
+    EXPECT_FALSE(GlobalConfig::SaveConfig());
+    ASSERT_EQ(Dialogs::Messages().size(), 1u);
+    EXPECT_TRUE(Dialogs::Messages()[0].StartsWith(L"无法保存配置文件：")) << Dialogs::Messages()[0];
+    EXPECT_EQ(folder.ReadFile(kIni), before);
+    // The row is written all the same, as it was before the file.
+    EXPECT_EQ(Row(wxS("needlogin")), "1");
+
+    wxFileName::Rmdir(blocker, wxPATH_RMDIR_RECURSIVE);
+    Dialogs::Reset();
+    EXPECT_TRUE(GlobalConfig::SaveConfig());
+    EXPECT_TRUE(folder.ReadFile(kIni).Contains(L"homepage=人脉\n"));
+    EXPECT_FALSE(wxFileName::Exists(blocker));
+}
+
+TEST_F(Settings, LoadFailuresEndStartUp)
+{
+    // No settings file: its message; the skin exists all the same; no file
+    // is created.
+    ASSERT_TRUE(wxRemoveFile(folder.File(kIni)));
+    Dialogs::Answer(wxID_OK);
+    EXPECT_FALSE(GlobalConfig::LoadConfig());
+    EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{L"无效的配置文件!"});
+    EXPECT_NE(GlobalConfig::m_systemSkin, nullptr);
+    EXPECT_FALSE(wxFileName::Exists(folder.File(kIni)));
+
+    // A database that is not one: the database's message; the file keeps
+    // its values and is not rewritten, the language not applied.
+    ResetSettings();
+    Dialogs::Reset();
+    folder.WriteFile(kIni, L"lang=56\nhomepage=计划\n");
+    folder.WriteFile(wxS("razuzaza.db"), wxString('x', 4096));
+    Dialogs::Answer(wxID_OK);
+    EXPECT_FALSE(GlobalConfig::LoadConfig());
+    ASSERT_EQ(Dialogs::Messages().size(), 1u);
+    EXPECT_TRUE(Dialogs::Messages()[0].Contains("not a database")) << Dialogs::Messages()[0];
+    EXPECT_EQ(GlobalConfig::m_homePage, wxString(L"计划"));
+    EXPECT_EQ(GlobalConfig::m_locale, nullptr);
+    EXPECT_EQ(folder.ReadFile(kIni), wxString(L"lang=56\nhomepage=计划\n"));
+}
+
+TEST_F(Settings, LanguageChoosesTheCatalog)
+{
+    const struct {
+        int lang;
+        const wchar_t* caption;
+    } cases[] = {
+        {43, L"禄麦助理提醒您"},
+        {44, L"禄麦助理提醒您"},
+        {56, L"Razuzaza reminds you"},
+    };
+    for (const auto& c : cases) {
+        ResetSettings();
+        folder.WriteFile(kIni, wxString::Format("lang=%d\n", c.lang));
+        ASSERT_TRUE(GlobalConfig::LoadConfig());
+        EXPECT_EQ(MessageCaption(), wxString(c.caption)) << c.lang;
+        EXPECT_EQ(_(L"密码不对！"), c.lang == 56 ? wxString("Wrong password!") : wxString(L"密码不对！"));
+        // Keys are never translated.
+        EXPECT_NE(IniLines().Index(wxString::Format("lang=%d", c.lang)), wxNOT_FOUND);
+    }
+
+    // A switch at run time, and back.
+    GlobalConfig::SetLanguage(kLangEnglish);
+    EXPECT_EQ(MessageCaption(), "Razuzaza reminds you");
+    GlobalConfig::SetLanguage(kLangChineseSimplified);
+    EXPECT_EQ(MessageCaption(), wxString(L"禄麦助理提醒您"));
+    EXPECT_NE(IniLines().Index("lang=44"), wxNOT_FOUND);
+
+    // Release restores the process as it was: no locale, source texts.
+    GlobalConfig::SetLanguage(kLangEnglish);
+    GlobalConfig::ReleaseGlobals();
+    EXPECT_EQ(GlobalConfig::m_locale, nullptr);
+    EXPECT_EQ(GlobalConfig::m_systemSkin, nullptr);
+    EXPECT_EQ(MessageCaption(), wxString(L"禄麦助理提醒您"));
+}
+
+TEST_F(Settings, LanguageTheSystemLacksLeavesEverythingAsItWas)
+{
+    folder.WriteFile(kIni, L"lang=56\n");
+    SetRow(wxS("needlogin"), wxS("1"));
+    // No locale data anywhere: as on a system where the locale was never
+    // generated.
+    setenv("LOCPATH", "/nonexistent", 1);
+    Dialogs::Answer(wxID_OK);
+    EXPECT_TRUE(GlobalConfig::LoadConfig());
+    EXPECT_EQ(Dialogs::Messages(),
+              std::vector<wxString>{"This language is not supported by the system."});
+    EXPECT_EQ(GlobalConfig::m_lang, 56);
+    EXPECT_EQ(folder.ReadFile(kIni), "lang=56\n");
+    EXPECT_EQ(MessageCaption(), wxString(L"禄麦助理提醒您"));
+    EXPECT_TRUE(testsupport::TakeLogErrors().empty());
+
+    // The same at run time: the language stays what it was.
+    unsetenv("LOCPATH");
+    GlobalConfig::SetLanguage(kLangChineseSimplified);
+    setenv("LOCPATH", "/nonexistent", 1);
+    Dialogs::Answer(wxID_OK);
+    GlobalConfig::SetLanguage(kLangEnglish);
+    EXPECT_EQ(GlobalConfig::m_lang, 44);
+    EXPECT_TRUE(folder.ReadFile(kIni).Contains("lang=44"));
+}

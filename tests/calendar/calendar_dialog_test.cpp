@@ -10,6 +10,7 @@
 #include "calendar/LunarCalendar.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/SkinScope.h"
 
 using testsupport::Dialogs;
 
@@ -103,8 +104,7 @@ bool HasChinese(const wxString& text)
 
 class CalendarDialogTest : public testing::Test {
 protected:
-    void SetUp() override { GlobalConfig::LoadConfig(); }
-    void TearDown() override { GlobalConfig::ReleaseGlobals(); }
+    testsupport::SkinScope m_skin;
 };
 
 } // namespace

@@ -477,16 +477,32 @@ void PlanDialog::OnSize(wxSizeEvent& event)
 
 void PlanDialog::OnFieldChanged(wxCommandEvent& event)
 {
-    if (event.GetEventObject() == m_desc) {
-        const LimitedText limited = LimitEdit(m_acceptedDesc, m_desc->GetValue(),
-                                              kDescriptionLimit);
+    if (event.GetEventObject() == m_desc)
+        LimitDescription();
+    m_modified = true;
+}
+
+// GTK reports the change while it is still inserting: the text can only be
+// cut back once the insertion is over.
+void PlanDialog::LimitDescription()
+{
+    if (m_descLimitPending)
+        return;
+    if (m_desc->GetLastPosition() <= kDescriptionLimit) {
+        m_acceptedDesc = m_desc->GetValue();
+        return;
+    }
+    m_descLimitPending = true;
+    CallAfter([this] {
+        m_descLimitPending = false;
+        const LimitedText limited =
+            LimitEdit(m_acceptedDesc, m_desc->GetValue(), kDescriptionLimit);
         if (limited.cut) {
             m_desc->ChangeValue(limited.text);
             m_desc->SetInsertionPoint(limited.caret);
         }
         m_acceptedDesc = limited.text;
-    }
-    m_modified = true;
+    });
 }
 
 void PlanDialog::OnStartDateChanged(wxDateEvent& event)

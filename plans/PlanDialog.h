@@ -64,6 +64,7 @@ private:
     void ShowReminder(bool show);
     void ShowRecurrence(bool show);
     void EndDialog(int code);
+    void LimitDescription();
 
     int m_isEdit;
     wxString m_pk;
@@ -73,4 +74,5 @@ private:
     bool m_modified = false;
     bool m_loaded = false;
     wxString m_acceptedDesc;  // the description as last accepted within its limit
+    bool m_descLimitPending = false;
 };

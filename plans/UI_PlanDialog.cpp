@@ -1,5 +1,8 @@
 #include "plans/UI_PlanDialog.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -117,6 +120,16 @@ wxDatePickerCtrl* DatePicker(wxWindow* parent, int id, long extraStyle = 0)
 {
     return new wxDatePickerCtrl(parent, id, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
                                 wxDP_DROPDOWN | extraStyle);
+}
+
+// A radio button stands level with the line of controls it chooses: it
+// takes the height of the tallest of them.
+void MatchHeight(wxWindow* radio, std::initializer_list<wxWindow*> line)
+{
+    int height = radio->GetBestSize().y;
+    for (wxWindow* w : line)
+        height = std::max(height, w->GetBestSize().y);
+    radio->SetMinSize(wxSize(-1, height));
 }
 
 wxBoxSizer* TimeCell(wxChoice* hour, wxStaticText* hourLabel, wxChoice* minute,
@@ -407,17 +420,10 @@ void UI_PlanDialog::BuildRepeatPage()
 
         m_monthlyPage = Panel(m_patternBook);
         {
-            auto* sizer = new wxFlexGridSizer(2, 0, 0);
             m_monthlyRadioPanel = Panel(m_monthlyPage);
-            auto* radios = new wxFlexGridSizer(1, 10, 0);
             m_monthlyByDay = new wxRadioButton(m_monthlyRadioPanel, wxID_ANY, _(L"每"),
                                                wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
             m_monthlyByWeekday = new wxRadioButton(m_monthlyRadioPanel, wxID_ANY, _(L"每"));
-            radios->Add(m_monthlyByDay, 0, wxLEFT | wxTOP | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
-            radios->Add(m_monthlyByWeekday, 0,
-                        wxLEFT | wxTOP | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
-            Finish(m_monthlyRadioPanel, radios);
-            sizer->Add(m_monthlyRadioPanel, 0, wxLEFT | wxTOP | wxBOTTOM, 5);
 
             m_monthlyPanel = Panel(m_monthlyPage);
             auto* lines = new wxFlexGridSizer(4, 10, 0);
@@ -429,15 +435,22 @@ void UI_PlanDialog::BuildRepeatPage()
             m_monthlyWeekdayLabel = Label(m_monthlyPanel, _(L"个月的"));
             m_monthlySeq = Choice(m_monthlyPanel, Ordinals(), 0);
             m_monthlyWeekday = Choice(m_monthlyPanel, DayChoices(), 0);
-            lines->Add(m_monthlyEvery1, 0, wxRIGHT | wxBOTTOM, 5);
-            lines->Add(m_monthlyDayLabel, 0, wxRIGHT | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
-            lines->Add(m_monthlyDay, 0, wxRIGHT | wxBOTTOM, 5);
-            lines->Add(m_monthlyDayUnitLabel, 0, wxRIGHT | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
-            lines->Add(m_monthlyEvery2, 0, wxRIGHT | wxBOTTOM, 5);
-            lines->Add(m_monthlyWeekdayLabel, 0, wxRIGHT | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
-            lines->Add(m_monthlySeq, 0, wxRIGHT | wxBOTTOM, 5);
-            lines->Add(m_monthlyWeekday, 0, wxRIGHT | wxBOTTOM, 5);
+            for (wxWindow* w : {(wxWindow*)m_monthlyEvery1, (wxWindow*)m_monthlyDayLabel,
+                                (wxWindow*)m_monthlyDay, (wxWindow*)m_monthlyDayUnitLabel,
+                                (wxWindow*)m_monthlyEvery2, (wxWindow*)m_monthlyWeekdayLabel,
+                                (wxWindow*)m_monthlySeq, (wxWindow*)m_monthlyWeekday})
+                lines->Add(w, 0, wxRIGHT | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
             Finish(m_monthlyPanel, lines);
+
+            MatchHeight(m_monthlyByDay, {m_monthlyEvery1, m_monthlyDay});
+            MatchHeight(m_monthlyByWeekday, {m_monthlyEvery2, m_monthlySeq, m_monthlyWeekday});
+            auto* radios = new wxFlexGridSizer(1, 10, 0);
+            radios->Add(m_monthlyByDay, 0, wxLEFT | wxBOTTOM, 5);
+            radios->Add(m_monthlyByWeekday, 0, wxLEFT | wxBOTTOM, 5);
+            Finish(m_monthlyRadioPanel, radios);
+
+            auto* sizer = new wxFlexGridSizer(2, 0, 0);
+            sizer->Add(m_monthlyRadioPanel, 0, wxLEFT | wxTOP | wxBOTTOM, 5);
             sizer->Add(m_monthlyPanel, 1, wxRIGHT | wxTOP | wxBOTTOM | wxEXPAND, 5);
             Finish(m_monthlyPage, sizer);
         }
@@ -445,17 +458,10 @@ void UI_PlanDialog::BuildRepeatPage()
 
         m_yearlyPage = Panel(m_patternBook);
         {
-            auto* sizer = new wxFlexGridSizer(2, 0, 0);
             m_yearlyRadioPanel = Panel(m_yearlyPage);
-            auto* radios = new wxFlexGridSizer(1, 10, 0);
             m_yearlyByDay = new wxRadioButton(m_yearlyRadioPanel, wxID_ANY, _(L"每年"),
                                               wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
             m_yearlyByWeekday = new wxRadioButton(m_yearlyRadioPanel, wxID_ANY, _(L"每年"));
-            radios->Add(m_yearlyByDay, 0, wxLEFT | wxTOP | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
-            radios->Add(m_yearlyByWeekday, 0,
-                        wxLEFT | wxTOP | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
-            Finish(m_yearlyRadioPanel, radios);
-            sizer->Add(m_yearlyRadioPanel, 0, wxLEFT | wxTOP | wxBOTTOM, 5);
 
             m_yearlyPanel = Panel(m_yearlyPage);
             auto* lines = new wxFlexGridSizer(4, 10, 0);
@@ -467,15 +473,22 @@ void UI_PlanDialog::BuildRepeatPage()
             m_yearlyWeekdayLabel = Label(m_yearlyPanel, _(L"的"));
             m_yearlySeq = Choice(m_yearlyPanel, Ordinals(), 0);
             m_yearlyWeekday = Choice(m_yearlyPanel, DayChoices(), 0);
-            lines->Add(m_yearlyMonth1, 0, wxRIGHT | wxBOTTOM, 5);
-            lines->Add(m_yearlyDayLabel, 0, wxRIGHT | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
-            lines->Add(m_yearlyDay, 0, wxRIGHT | wxBOTTOM, 5);
-            lines->Add(m_yearlyDayUnitLabel, 0, wxRIGHT | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
-            lines->Add(m_yearlyMonth2, 0, wxRIGHT | wxBOTTOM, 5);
-            lines->Add(m_yearlyWeekdayLabel, 0, wxRIGHT | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
-            lines->Add(m_yearlySeq, 0, wxRIGHT | wxBOTTOM, 5);
-            lines->Add(m_yearlyWeekday, 0, wxRIGHT | wxBOTTOM, 5);
+            for (wxWindow* w : {(wxWindow*)m_yearlyMonth1, (wxWindow*)m_yearlyDayLabel,
+                                (wxWindow*)m_yearlyDay, (wxWindow*)m_yearlyDayUnitLabel,
+                                (wxWindow*)m_yearlyMonth2, (wxWindow*)m_yearlyWeekdayLabel,
+                                (wxWindow*)m_yearlySeq, (wxWindow*)m_yearlyWeekday})
+                lines->Add(w, 0, wxRIGHT | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
             Finish(m_yearlyPanel, lines);
+
+            MatchHeight(m_yearlyByDay, {m_yearlyMonth1, m_yearlyDay});
+            MatchHeight(m_yearlyByWeekday, {m_yearlyMonth2, m_yearlySeq, m_yearlyWeekday});
+            auto* radios = new wxFlexGridSizer(1, 10, 0);
+            radios->Add(m_yearlyByDay, 0, wxLEFT | wxBOTTOM, 5);
+            radios->Add(m_yearlyByWeekday, 0, wxLEFT | wxBOTTOM, 5);
+            Finish(m_yearlyRadioPanel, radios);
+
+            auto* sizer = new wxFlexGridSizer(2, 0, 0);
+            sizer->Add(m_yearlyRadioPanel, 0, wxLEFT | wxTOP | wxBOTTOM, 5);
             sizer->Add(m_yearlyPanel, 1, wxRIGHT | wxTOP | wxBOTTOM | wxEXPAND, 5);
             Finish(m_yearlyPage, sizer);
         }
@@ -508,28 +521,20 @@ void UI_PlanDialog::BuildRepeatPage()
 
         m_rangeEndPanel = Panel(m_rangePanel);
         {
-            auto* sizer = new wxFlexGridSizer(2, 0, 0);
             m_rangeRadioPanel = Panel(m_rangeEndPanel);
-            auto* radios = new wxFlexGridSizer(1, 0, 0);
             m_noEnd = new wxRadioButton(m_rangeRadioPanel, wxID_ANY, _(L"无结束日期"),
                                         wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
             m_endAfterCount = new wxRadioButton(m_rangeRadioPanel, wxID_ANY, _(L"重复"));
             m_endByDate = new wxRadioButton(m_rangeRadioPanel, wxID_ANY, _(L"结束日期"));
-            radios->Add(m_noEnd, 0, wxLEFT | wxTOP | wxBOTTOM, 5);
-            radios->Add(m_endAfterCount, 0, wxALL, 5);
-            radios->Add(m_endByDate, 0, wxALL | wxALIGN_BOTTOM, 5);
-            Finish(m_rangeRadioPanel, radios);
-            sizer->Add(m_rangeRadioPanel, 1, wxLEFT | wxTOP | wxBOTTOM | wxEXPAND, 5);
 
             m_rangeValuePanel = Panel(m_rangeEndPanel);
-            auto* values = new wxFlexGridSizer(1, 5, 0);
             m_rangeNoEndPad = Panel(m_rangeValuePanel);
             m_rangeCountPanel = Panel(m_rangeValuePanel);
             {
                 auto* count = new wxFlexGridSizer(2, 0, 0);
                 m_rangeCount = Spin(m_rangeCountPanel, 1, 100, 13);
                 m_rangeCountLabel = Label(m_rangeCountPanel, _(L"次后结束"));
-                count->Add(m_rangeCount, 0, wxBOTTOM, 5);
+                count->Add(m_rangeCount, 0, wxRIGHT, 5);
                 count->Add(m_rangeCountLabel, 0, wxALIGN_CENTER_VERTICAL, 0);
                 Finish(m_rangeCountPanel, count);
             }
@@ -540,10 +545,23 @@ void UI_PlanDialog::BuildRepeatPage()
                 endDay->Add(m_rangeEndDay, 0, 0, 0);
                 Finish(m_rangeEndDayPanel, endDay);
             }
+            m_rangeNoEndPad->SetMinSize(wxSize(-1, m_noEnd->GetBestSize().y));
+            MatchHeight(m_endAfterCount, {m_rangeCountPanel});
+            MatchHeight(m_endByDate, {m_rangeEndDayPanel});
+
+            auto* values = new wxFlexGridSizer(1, 5, 0);
             values->Add(m_rangeNoEndPad, 1, wxEXPAND, 0);
             values->Add(m_rangeCountPanel, 1, wxEXPAND, 0);
             values->Add(m_rangeEndDayPanel, 1, wxEXPAND, 0);
             Finish(m_rangeValuePanel, values);
+
+            auto* radios = new wxFlexGridSizer(1, 5, 0);
+            for (wxRadioButton* r : {m_noEnd, m_endAfterCount, m_endByDate})
+                radios->Add(r, 0, wxLEFT | wxRIGHT, 5);
+            Finish(m_rangeRadioPanel, radios);
+
+            auto* sizer = new wxFlexGridSizer(2, 0, 0);
+            sizer->Add(m_rangeRadioPanel, 1, wxLEFT | wxTOP | wxBOTTOM | wxEXPAND, 5);
             sizer->Add(m_rangeValuePanel, 1, wxRIGHT | wxTOP | wxBOTTOM | wxEXPAND, 5);
             Finish(m_rangeEndPanel, sizer);
         }

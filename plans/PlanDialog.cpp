@@ -12,6 +12,7 @@
 namespace {
 
 // Positions in the choice lists that the behaviour relies on.
+const int kStatusNotStarted = 0;
 const int kStatusInProgress = 1;
 const int kStatusDone = 5;
 const int kProgressZero = 0;
@@ -362,8 +363,8 @@ bool PlanDialog::Save()
             occurrence.beginDay = next.begin;
             occurrence.endDay = next.end;
             occurrence.remindingDay = next.remindingDay;
-            occurrence.status = _(L"未开始");
-            occurrence.progress = _(L"0%");
+            occurrence.status = m_status->GetString(kStatusNotStarted);
+            occurrence.progress = m_progress->GetString(kProgressZero);
             occurrence.rcounted = next.rcounted;
             PlanTable::InsertOccurrence(db, occurrence);
         }

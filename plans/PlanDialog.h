@@ -1,0 +1,78 @@
+// The plan editor: defaults of a new plan, the coupling of its fields, the
+// date and time checks, loading and saving the plan, and the next occurrence
+// of a repeating plan when it is completed.
+#pragma once
+
+#include "plans/PlanTable.h"
+#include "plans/Recurrence.h"
+#include "plans/UI_PlanDialog.h"
+
+class PlanDialog : public UI_PlanDialog {
+public:
+    // isEdit 0: a new plan, a sub-task of `parentPk` when that is not empty.
+    // isEdit non-zero: the stored plan `pk`, loaded here.
+    PlanDialog(wxWindow* parent, int isEdit, const wxString& pk, const wxString& parentPk);
+    ~PlanDialog() override;
+
+    void ApplySkin();
+    void ResetForm();
+    void CheckDateRange(wxCommandEvent& event);
+    bool ConfirmClose();
+
+    // Writes the form to the database (update or insert) and, for a repeating
+    // plan completed since it was loaded, inserts the next occurrence.  False
+    // when nothing could be stored (already reported to the user): the form
+    // keeps its edits and stays unsaved.
+    bool Save();
+
+    // False for a stored plan that could not be read, which must never be
+    // saved over; the plan pane's complete command asks before saving.
+    bool IsLoaded() const { return m_loaded; }
+    bool IsModified() const { return m_modified; }
+    const wxString& GetPk() const { return m_pk; }
+
+    static int DaysToNextWeekday(int startWeekday, const bool flags[7], int everyWeeks)
+    {
+        return ::DaysToNextWeekday(startWeekday, flags, everyWeeks);
+    }
+
+protected:
+    void OnClose(wxCloseEvent& event) override;
+    void OnSize(wxSizeEvent& event) override;
+    void OnFieldChanged(wxCommandEvent& event) override;
+    void OnStartDateChanged(wxDateEvent& event) override;
+    void OnTimeChanged(wxCommandEvent& event) override;
+    void OnEndDateChanged(wxDateEvent& event) override;
+    void OnUrgencyChanged(wxCommandEvent& event) override;
+    void OnStatusChanged(wxCommandEvent& event) override;
+    void OnProgressChanged(wxCommandEvent& event) override;
+    void OnRemindCheck(wxCommandEvent& event) override;
+    void OnDateChanged(wxDateEvent& event) override;
+    void OnRepeatCheck(wxCommandEvent& event) override;
+    void OnSpinChanged(wxSpinEvent& event) override;
+    void OnRangeStartDateChanged(wxDateEvent& event) override;
+    void OnSaveAndNew(wxCommandEvent& event) override;
+    void OnSave(wxCommandEvent& event) override;
+    void OnSaveAndClose(wxCommandEvent& event) override;
+    void OnCloseButton(wxCommandEvent& event) override;
+
+private:
+    void Load();
+    void ShowRecord(const PlanRecord& plan);
+    PlanRecord ReadForm() const;
+    RecurrenceRule ReadRule() const;
+    void ShowReminder(bool show);
+    void ShowRecurrence(bool show);
+    void EndDialog(int code);
+    void LimitDescription();
+
+    int m_isEdit;
+    wxString m_pk;
+    wxString m_parentPk;
+    int m_rcounted = 0;
+    int m_statusAtLoad = 1;
+    bool m_modified = false;
+    bool m_loaded = false;
+    wxString m_acceptedDesc;  // the description as last accepted within its limit
+    bool m_descLimitPending = false;
+};

@@ -1,0 +1,250 @@
+#include "plans/PlanTable.h"
+
+namespace PlanTable {
+
+#define PLAN_COLUMNS                                                                          \
+    "title,desc,important,urgency,beginday,endday,begintime,endtime,status,progress,"         \
+    "reminding,remindingday,remindingtime,category,repeat,repeatetype,rbeginday,rendday,"     \
+    "rcount,rscopetype,d_value,w_value,w_w1,m_type,m_value1,m_dayvalue,m_value2,m_seq,"      \
+    "m_wvalue,y_type,y_value1,y_dayvalue,y_value2,y_seq,y_wvalue,nofify_popwindow,"          \
+    "notify_audio,w_w2,w_w3,w_w4,w_w5,w_w6,w_w7"
+
+#define PLAN_ASSIGNMENTS                                                                      \
+    "title=?,desc=?,important=?,urgency=?,beginday=?,endday=?,begintime=?,endtime=?,"         \
+    "status=?,progress=?,reminding=?,remindingday=?,remindingtime=?,category=?,repeat=?,"     \
+    "repeatetype=?,rbeginday=?,rendday=?,rcount=?,rscopetype=?,d_value=?,w_value=?,w_w1=?,"   \
+    "m_type=?,m_value1=?,m_dayvalue=?,m_value2=?,m_seq=?,m_wvalue=?,y_type=?,y_value1=?,"     \
+    "y_dayvalue=?,y_value2=?,y_seq=?,y_wvalue=?,nofify_popwindow=?,notify_audio=?,w_w2=?,"    \
+    "w_w3=?,w_w4=?,w_w5=?,w_w6=?,w_w7=?"
+
+#define Q10 "?,?,?,?,?,?,?,?,?,?,"
+#define PLAN_PLACEHOLDERS Q10 Q10 Q10 Q10 "?,?,?"
+
+const char* const LoadStatement =
+    "select " PLAN_COLUMNS ",rcounted,parent from TPlan where pk=?";
+const char* const CategoryStatement = "select distinct category from TPlan limit 30";
+const char* const InsertStatement =
+    "insert into TPlan(" PLAN_COLUMNS ",parent) values(" PLAN_PLACEHOLDERS ",?)";
+const char* const UpdateStatement = "update TPlan set " PLAN_ASSIGNMENTS " where pk = ?";
+const char* const InsertOccurrenceStatement =
+    "insert into TPlan(" PLAN_COLUMNS ",parent,rcounted) values(" PLAN_PLACEHOLDERS ",?,?)";
+
+#undef PLAN_COLUMNS
+#undef PLAN_ASSIGNMENTS
+#undef Q10
+#undef PLAN_PLACEHOLDERS
+
+namespace {
+
+// Days and times are bound as their stored texts.  Binding a time through a
+// wxDateTime would put it on today's date, where a daylight-saving gap can
+// move the hour.
+void BindDay(wxSQLite3Statement& st, int index, const wxDateTime& day)
+{
+    if (day.IsValid())
+        st.Bind(index, FormatDay(day));
+    else
+        st.BindNull(index);
+}
+
+void BindTime(wxSQLite3Statement& st, int index, const TimeOfDay& time)
+{
+    st.Bind(index, FormatTime(time));
+}
+
+// Parameters 1-43, in the order of the column list.
+void BindValues(wxSQLite3Statement& st, const PlanRecord& p)
+{
+    int i = 1;
+    st.Bind(i++, p.title);
+    st.Bind(i++, p.desc);
+    st.Bind(i++, p.important);
+    st.Bind(i++, p.urgency);
+    BindDay(st, i++, p.beginDay);
+    BindDay(st, i++, p.endDay);
+    BindTime(st, i++, p.beginTime);
+    BindTime(st, i++, p.endTime);
+    st.Bind(i++, p.status);
+    st.Bind(i++, p.progress);
+    st.BindBool(i++, p.reminding);
+    BindDay(st, i++, p.remindingDay);
+    BindTime(st, i++, p.remindingTime);
+    st.Bind(i++, p.category);
+    st.BindBool(i++, p.repeat);
+    st.Bind(i++, p.repeatType);
+    BindDay(st, i++, p.rangeBeginDay);
+    BindDay(st, i++, p.rangeEndDay);
+    st.Bind(i++, p.rangeCount);
+    st.Bind(i++, p.rangeScopeType);
+    st.Bind(i++, p.dailyEvery);
+    st.Bind(i++, p.weeklyEvery);
+    st.BindBool(i++, p.weekdays[0]);
+    st.Bind(i++, p.monthlyType);
+    st.Bind(i++, p.monthlyEvery1);
+    st.Bind(i++, p.monthlyDay);
+    st.Bind(i++, p.monthlyEvery2);
+    st.Bind(i++, p.monthlySeq);
+    st.Bind(i++, p.monthlyWeekday);
+    st.Bind(i++, p.yearlyType);
+    st.Bind(i++, p.yearlyMonth1);
+    st.Bind(i++, p.yearlyDay);
+    st.Bind(i++, p.yearlyMonth2);
+    st.Bind(i++, p.yearlySeq);
+    st.Bind(i++, p.yearlyWeekday);
+    st.BindBool(i++, p.notifyPopWindow);
+    st.BindBool(i++, p.notifyAudio);
+    for (int d = 1; d < 7; ++d)
+        st.BindBool(i++, p.weekdays[d]);
+}
+
+int IntOrZero(wxSQLite3ResultSet& rs, int column)
+{
+    return rs.GetInt(column, 0);
+}
+
+bool Flag(wxSQLite3ResultSet& rs, int column)
+{
+    return rs.GetInt(column, 0) != 0;
+}
+
+wxDateTime DayAt(wxSQLite3ResultSet& rs, int column)
+{
+    return rs.IsNull(column) ? wxInvalidDateTime : ParseDay(rs.GetAsString(column));
+}
+
+TimeOfDay TimeAt(wxSQLite3ResultSet& rs, int column)
+{
+    return rs.IsNull(column) ? TimeOfDay() : ParseTime(rs.GetAsString(column));
+}
+
+} // namespace
+
+wxString FormatDay(const wxDateTime& day)
+{
+    return wxString::Format("%04d-%02d-%02d", day.GetYear(), int(day.GetMonth()) + 1,
+                            int(day.GetDay()));
+}
+
+wxString FormatTime(const TimeOfDay& time)
+{
+    return wxString::Format("%02d:%02d:00", time.IsValid() ? time.hour : 0,
+                            time.IsValid() ? time.minute : 0);
+}
+
+wxDateTime ParseDay(const wxString& text)
+{
+    wxDateTime day;
+    wxString::const_iterator end;
+    if (!day.ParseFormat(text, "%Y-%m-%d", &end) || end != text.end())
+        return wxInvalidDateTime;
+    return day.GetDateOnly();
+}
+
+TimeOfDay ParseTime(const wxString& text)
+{
+    TimeOfDay time;
+    long h, m, s = 0;
+    const wxArrayString parts = wxSplit(text, ':', '\0');
+    if (parts.size() < 2 || parts.size() > 3 || !parts[0].ToLong(&h) || !parts[1].ToLong(&m)
+        || (parts.size() == 3 && !parts[2].ToLong(&s)))
+        return time;
+    if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59)
+        return time;
+    time.hour = int(h);
+    time.minute = int(m);
+    return time;
+}
+
+bool Load(wxSQLite3Database& db, const wxString& pk, PlanRecord* plan)
+{
+    wxSQLite3Statement st = db.PrepareStatement(LoadStatement);
+    st.Bind(1, pk);
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    if (!rs.NextRow())
+        return false;
+    PlanRecord& p = *plan;
+    int c = 0;
+    p.title = rs.GetAsString(c++);
+    p.desc = rs.GetAsString(c++);
+    p.important = rs.GetAsString(c++);
+    p.urgency = rs.GetAsString(c++);
+    p.beginDay = DayAt(rs, c++);
+    p.endDay = DayAt(rs, c++);
+    p.beginTime = TimeAt(rs, c++);
+    p.endTime = TimeAt(rs, c++);
+    p.status = rs.GetAsString(c++);
+    p.progress = rs.GetAsString(c++);
+    p.reminding = Flag(rs, c++);
+    p.remindingDay = DayAt(rs, c++);
+    p.remindingTime = TimeAt(rs, c++);
+    p.category = rs.GetAsString(c++);
+    p.repeat = Flag(rs, c++);
+    p.repeatType = IntOrZero(rs, c++);
+    p.rangeBeginDay = DayAt(rs, c++);
+    p.rangeEndDay = DayAt(rs, c++);
+    p.rangeCount = IntOrZero(rs, c++);
+    p.rangeScopeType = IntOrZero(rs, c++);
+    p.dailyEvery = IntOrZero(rs, c++);
+    p.weeklyEvery = IntOrZero(rs, c++);
+    p.weekdays[0] = Flag(rs, c++);
+    p.monthlyType = IntOrZero(rs, c++);
+    p.monthlyEvery1 = IntOrZero(rs, c++);
+    p.monthlyDay = IntOrZero(rs, c++);
+    p.monthlyEvery2 = IntOrZero(rs, c++);
+    p.monthlySeq = rs.GetAsString(c++);
+    p.monthlyWeekday = rs.GetAsString(c++);
+    p.yearlyType = IntOrZero(rs, c++);
+    p.yearlyMonth1 = rs.GetAsString(c++);
+    p.yearlyDay = IntOrZero(rs, c++);
+    p.yearlyMonth2 = rs.GetAsString(c++);
+    p.yearlySeq = rs.GetAsString(c++);
+    p.yearlyWeekday = rs.GetAsString(c++);
+    p.notifyPopWindow = Flag(rs, c++);
+    p.notifyAudio = Flag(rs, c++);
+    for (int d = 1; d < 7; ++d)
+        p.weekdays[d] = Flag(rs, c++);
+    p.rcounted = IntOrZero(rs, c++);
+    p.parent = rs.GetAsString(c++);
+    return true;
+}
+
+std::vector<wxString> Categories(wxSQLite3Database& db)
+{
+    std::vector<wxString> categories;
+    wxSQLite3ResultSet rs = db.ExecuteQuery(CategoryStatement);
+    while (rs.NextRow()) {
+        const wxString category = rs.GetAsString(0);
+        if (!category.empty())
+            categories.push_back(category);
+    }
+    return categories;
+}
+
+wxString Insert(wxSQLite3Database& db, const PlanRecord& plan)
+{
+    wxSQLite3Statement st = db.PrepareStatement(InsertStatement);
+    BindValues(st, plan);
+    st.Bind(44, plan.parent);
+    st.ExecuteUpdate();
+    return db.GetLastRowId().ToString();
+}
+
+int Update(wxSQLite3Database& db, const PlanRecord& plan, const wxString& pk)
+{
+    wxSQLite3Statement st = db.PrepareStatement(UpdateStatement);
+    BindValues(st, plan);
+    st.Bind(44, pk);
+    return st.ExecuteUpdate();
+}
+
+wxString InsertOccurrence(wxSQLite3Database& db, const PlanRecord& plan)
+{
+    wxSQLite3Statement st = db.PrepareStatement(InsertOccurrenceStatement);
+    BindValues(st, plan);
+    st.Bind(44, plan.parent);
+    st.Bind(45, plan.rcounted);
+    st.ExecuteUpdate();
+    return db.GetLastRowId().ToString();
+}
+
+} // namespace PlanTable

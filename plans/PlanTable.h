@@ -1,0 +1,95 @@
+// Table TPlan: one row per plan, sub-tasks pointing at their parent's key.
+// Every statement the plan editor runs on it and the binding of its values
+// live here, so the column order is written down once.
+#pragma once
+
+#include <vector>
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+struct TimeOfDay {
+    int hour = -1;  // -1: no time
+    int minute = -1;
+
+    bool IsValid() const { return hour >= 0 && minute >= 0; }
+};
+
+// The 43 values the editor writes, then `parent` and `rcounted`.  Dates are
+// whole days; an invalid `endDay` is stored as NULL.  Choice columns hold the
+// displayed text of the chosen item.
+struct PlanRecord {
+    wxString title;
+    wxString desc;
+    wxString important;
+    wxString urgency;
+    wxDateTime beginDay;
+    wxDateTime endDay;
+    TimeOfDay beginTime;
+    TimeOfDay endTime;
+    wxString status;
+    wxString progress;
+    bool reminding = false;
+    wxDateTime remindingDay;
+    TimeOfDay remindingTime;
+    wxString category;
+    bool repeat = false;
+    int repeatType = 0;
+    wxDateTime rangeBeginDay;
+    wxDateTime rangeEndDay;
+    int rangeCount = 0;
+    int rangeScopeType = 0;
+    int dailyEvery = 0;
+    int weeklyEvery = 0;
+    bool weekdays[7] = {};  // Monday first: w_w1 .. w_w7
+    int monthlyType = 0;
+    int monthlyEvery1 = 0;
+    int monthlyDay = 0;
+    int monthlyEvery2 = 0;
+    wxString monthlySeq;
+    wxString monthlyWeekday;
+    int yearlyType = 0;
+    wxString yearlyMonth1;
+    int yearlyDay = 0;
+    wxString yearlyMonth2;
+    wxString yearlySeq;
+    wxString yearlyWeekday;
+    bool notifyPopWindow = false;
+    bool notifyAudio = false;
+    wxString parent;
+    int rcounted = 0;
+};
+
+namespace PlanTable {
+
+// Statement texts.  Values always travel as bound parameters.
+extern const char* const LoadStatement;
+extern const char* const CategoryStatement;
+extern const char* const InsertStatement;
+extern const char* const UpdateStatement;
+extern const char* const InsertOccurrenceStatement;
+
+// The plan with key `pk`; false when there is no such row.
+bool Load(wxSQLite3Database& db, const wxString& pk, PlanRecord* plan);
+
+// Up to 30 categories in use, without the empty one.
+std::vector<wxString> Categories(wxSQLite3Database& db);
+
+// Inserts the plan under `plan.parent`; returns the new row's key as text.
+wxString Insert(wxSQLite3Database& db, const PlanRecord& plan);
+
+// Writes the 43 editable values over row `pk`; `parent` and `rcounted` stay.
+// Returns the number of rows changed.
+int Update(wxSQLite3Database& db, const PlanRecord& plan, const wxString& pk);
+
+// Inserts the next occurrence of a repeating plan, `rcounted` included.
+wxString InsertOccurrence(wxSQLite3Database& db, const PlanRecord& plan);
+
+// Text forms of the stored values.
+wxString FormatDay(const wxDateTime& day);
+wxString FormatTime(const TimeOfDay& time);
+wxDateTime ParseDay(const wxString& text);  // invalid for anything else
+TimeOfDay ParseTime(const wxString& text);
+
+} // namespace PlanTable

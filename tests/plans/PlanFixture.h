@@ -1,0 +1,120 @@
+// A fresh program folder with the seed database for each test, the skin the
+// editor needs, and the plan editors a test opened, destroyed at its end.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/Database.h"
+#include "app/GlobalConfig.h"
+#include "plans/PlanDialog.h"
+#include "tests/plans/PlanDriver.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace plantest {
+
+class PlanFixture : public testing::Test {
+protected:
+    void SetUp() override { GlobalConfig::LoadConfig(); }
+
+    void TearDown() override
+    {
+        for (PlanDialog* d : m_dialogs)
+            d->Destroy();
+        testsupport::Flush();
+    }
+
+    PlanDialog* Open(int isEdit = 0, const wxString& pk = wxString(),
+                     const wxString& parentPk = wxString())
+    {
+        auto* dialog = new PlanDialog(nullptr, isEdit, pk, parentPk);
+        m_dialogs.push_back(dialog);
+        return dialog;
+    }
+
+    // One TPlan row: column name to its text, "NULL" for NULL.
+    std::map<std::string, wxString> Row(const wxString& pk)
+    {
+        std::map<std::string, wxString> row;
+        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+            wxSQLite3Statement st = db.PrepareStatement("select * from TPlan where pk = ?");
+            st.Bind(1, pk);
+            wxSQLite3ResultSet rs = st.ExecuteQuery();
+            if (!rs.NextRow())
+                return;
+            for (int c = 0; c < rs.GetColumnCount(); ++c)
+                row[std::string(rs.GetColumnName(c).utf8_str())] =
+                    rs.IsNull(c) ? wxString("NULL") : rs.GetAsString(c);
+        }));
+        return row;
+    }
+
+    std::vector<wxString> Keys()
+    {
+        std::vector<wxString> keys;
+        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+            wxSQLite3ResultSet rs = db.ExecuteQuery("select pk from TPlan order by pk");
+            while (rs.NextRow())
+                keys.push_back(rs.GetAsString(0));
+        }));
+        return keys;
+    }
+
+    wxString Insert(const PlanRecord& plan, bool asOccurrence = false)
+    {
+        wxString pk;
+        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+            pk = asOccurrence ? PlanTable::InsertOccurrence(db, plan) : PlanTable::Insert(db, plan);
+        }));
+        return pk;
+    }
+
+    // A plan as the editor stores it: weekly on Mondays, no reminder.
+    static PlanRecord StoredPlan()
+    {
+        PlanRecord p;
+        p.title = L"周会";
+        p.important = L"重要";
+        p.urgency = L"紧急";
+        p.beginDay = Day("2024-03-06");
+        p.endDay = Day("2024-03-06");
+        p.beginTime = {8, 0};
+        p.endTime = {9, 0};
+        p.status = L"进行中";
+        p.progress = L"0%";
+        p.remindingDay = Day("2024-03-06");
+        p.remindingTime = {8, 0};
+        p.repeatType = 1;
+        p.rangeBeginDay = Day("2024-01-01");
+        p.rangeEndDay = Day("2024-12-31");
+        p.rangeCount = 10;
+        p.rangeScopeType = 1;
+        p.dailyEvery = 1;
+        p.weeklyEvery = 1;
+        p.weekdays[0] = true;
+        p.monthlyType = 1;
+        p.monthlyEvery1 = 1;
+        p.monthlyDay = 1;
+        p.monthlyEvery2 = 1;
+        p.monthlySeq = L"第一个";
+        p.monthlyWeekday = L"日子";
+        p.yearlyType = 1;
+        p.yearlyMonth1 = L"一月";
+        p.yearlyDay = 1;
+        p.yearlyMonth2 = L"一月";
+        p.yearlySeq = L"第一个";
+        p.yearlyWeekday = L"日子";
+        p.notifyPopWindow = true;
+        p.notifyAudio = true;
+        return p;
+    }
+
+    testsupport::ProgramFolder m_folder;
+    std::vector<PlanDialog*> m_dialogs;
+};
+
+} // namespace plantest

@@ -1,0 +1,513 @@
+// The plan editor against a real encrypted database: the 44 values of a
+// plan, loading them back, the next occurrence of a completed repeating
+// plan, and saves that fail.
+#include <wx/filefn.h>
+
+#include "tests/plans/PlanFixture.h"
+
+using testsupport::Dialogs;
+using namespace plantest;
+
+namespace {
+
+class PlanSave : public PlanFixture {
+protected:
+    // The database file out of the way, so every action fails, and back.
+    void BreakDatabase() { ASSERT_TRUE(wxRenameFile("razuzaza.db", "razuzaza.db.away")); }
+    void MendDatabase() { ASSERT_TRUE(wxRenameFile("razuzaza.db.away", "razuzaza.db")); }
+
+    void Execute(const char* sql)
+    {
+        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) { db.ExecuteUpdate(sql); }));
+    }
+
+    // What the plan pane's complete command does with an editor it never
+    // shows.
+    bool Complete(const wxString& pk)
+    {
+        PlanDialog* d = Open(1, pk);
+        d->m_status->SetSelection(5);
+        d->m_progress->SetSelection(10);
+        return d->Save();
+    }
+
+    static PlanRecord RepeatingPlan()
+    {
+        PlanRecord p = StoredPlan();
+        p.repeat = true;
+        p.repeatType = 0;  // daily
+        p.dailyEvery = 3;
+        p.beginDay = Day("2024-03-06");
+        p.endDay = Day("2024-03-08");
+        p.reminding = true;
+        p.remindingDay = Day("2024-03-05");
+        p.remindingTime = {7, 30};
+        p.parent = "42";
+        return p;
+    }
+};
+
+// Every column of a row as text, in the table's order (pk left out).
+std::vector<std::pair<std::string, wxString>> Columns(const std::map<std::string, wxString>& row)
+{
+    static const char* const order[] = {
+        "title", "desc", "important", "urgency", "beginday", "endday", "begintime", "endtime",
+        "status", "progress", "reminding", "remindingday", "remindingtime", "category", "repeat",
+        "repeatetype", "rbeginday", "rendday", "rcount", "rscopetype", "d_value", "w_value",
+        "w_w1", "m_type", "m_value1", "m_dayvalue", "m_value2", "m_seq", "m_wvalue", "y_type",
+        "y_value1", "y_dayvalue", "y_value2", "y_seq", "y_wvalue", "nofify_popwindow",
+        "notify_audio", "w_w2", "w_w3", "w_w4", "w_w5", "w_w6", "w_w7", "parent", "rcounted"};
+    std::vector<std::pair<std::string, wxString>> columns;
+    for (const char* name : order) {
+        auto it = row.find(name);
+        columns.emplace_back(name, it == row.end() ? wxString("(missing)") : it->second);
+    }
+    return columns;
+}
+
+} // namespace
+
+TEST_F(PlanSave, ANewPlanIsStoredWithItsDefaultsAndThenUpdated)
+{
+    PlanDialog* d = Open();
+    Click(d->m_saveButton);
+    const std::vector<wxString> keys = Keys();
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(d->GetPk(), keys[0]);
+    EXPECT_FALSE(d->IsModified());
+
+    const wxString t = Today();
+    const std::vector<std::pair<std::string, wxString>> expected = {
+        {"title", ""}, {"desc", ""}, {"important", L"重要"}, {"urgency", L"紧急"},
+        {"beginday", t}, {"endday", t}, {"begintime", "08:00:00"}, {"endtime", "09:00:00"},
+        {"status", L"进行中"}, {"progress", "0%"}, {"reminding", "0"}, {"remindingday", t},
+        {"remindingtime", "08:00:00"}, {"category", ""}, {"repeat", "0"}, {"repeatetype", "1"},
+        {"rbeginday", t}, {"rendday", t}, {"rcount", "10"}, {"rscopetype", "2"},
+        {"d_value", "1"}, {"w_value", "1"}, {"w_w1", "1"}, {"m_type", "1"}, {"m_value1", "1"},
+        {"m_dayvalue", "1"}, {"m_value2", "1"}, {"m_seq", L"第一个"}, {"m_wvalue", L"日子"},
+        {"y_type", "1"}, {"y_value1", L"一月"}, {"y_dayvalue", "1"}, {"y_value2", L"一月"},
+        {"y_seq", L"第一个"}, {"y_wvalue", L"日子"}, {"nofify_popwindow", "1"},
+        {"notify_audio", "1"}, {"w_w2", "0"}, {"w_w3", "0"}, {"w_w4", "0"}, {"w_w5", "0"},
+        {"w_w6", "0"}, {"w_w7", "0"}, {"parent", ""}, {"rcounted", "NULL"}};
+    EXPECT_EQ(Columns(Row(keys[0])), expected);
+
+    // The second save updates the same row.
+    d->m_title->SetValue(L"复查");
+    Click(d->m_saveButton);
+    EXPECT_EQ(Keys(), keys);
+    EXPECT_EQ(Row(keys[0])["title"], wxString(L"复查"));
+}
+
+TEST_F(PlanSave, TheTableKeepsEveryValueInItsColumn)
+{
+    // Distinct values everywhere, so a value bound to the wrong position
+    // shows up.
+    PlanRecord p;
+    p.title = "t";
+    p.desc = "d";
+    p.important = "imp";
+    p.urgency = "urg";
+    p.beginDay = Day("2024-01-02");
+    p.endDay = Day("2024-01-03");
+    p.beginTime = {1, 5};
+    p.endTime = {2, 10};
+    p.status = "st";
+    p.progress = "pr";
+    p.reminding = true;
+    p.remindingDay = Day("2024-01-04");
+    p.remindingTime = {3, 15};
+    p.category = "cat";
+    p.repeat = true;
+    p.repeatType = 2;
+    p.rangeBeginDay = Day("2024-01-05");
+    p.rangeEndDay = Day("2024-01-06");
+    p.rangeCount = 11;
+    p.rangeScopeType = 3;
+    p.dailyEvery = 12;
+    p.weeklyEvery = 13;
+    const bool days[] = {true, false, true, true, false, true, false};
+    std::copy(days, days + 7, p.weekdays);
+    p.monthlyType = 2;
+    p.monthlyEvery1 = 4;
+    p.monthlyDay = 14;
+    p.monthlyEvery2 = 5;
+    p.monthlySeq = "ms";
+    p.monthlyWeekday = "mw";
+    p.yearlyType = 2;
+    p.yearlyMonth1 = "ym1";
+    p.yearlyDay = 15;
+    p.yearlyMonth2 = "ym2";
+    p.yearlySeq = "ys";
+    p.yearlyWeekday = "yw";
+    p.notifyPopWindow = true;
+    p.notifyAudio = false;
+    p.parent = "9";
+    p.rcounted = 6;
+
+    const wxString pk = Insert(p, true);
+    const std::vector<std::pair<std::string, wxString>> expected = {
+        {"title", "t"}, {"desc", "d"}, {"important", "imp"}, {"urgency", "urg"},
+        {"beginday", "2024-01-02"}, {"endday", "2024-01-03"}, {"begintime", "01:05:00"},
+        {"endtime", "02:10:00"}, {"status", "st"}, {"progress", "pr"}, {"reminding", "1"},
+        {"remindingday", "2024-01-04"}, {"remindingtime", "03:15:00"}, {"category", "cat"},
+        {"repeat", "1"}, {"repeatetype", "2"}, {"rbeginday", "2024-01-05"},
+        {"rendday", "2024-01-06"}, {"rcount", "11"}, {"rscopetype", "3"}, {"d_value", "12"},
+        {"w_value", "13"}, {"w_w1", "1"}, {"m_type", "2"}, {"m_value1", "4"},
+        {"m_dayvalue", "14"}, {"m_value2", "5"}, {"m_seq", "ms"}, {"m_wvalue", "mw"},
+        {"y_type", "2"}, {"y_value1", "ym1"}, {"y_dayvalue", "15"}, {"y_value2", "ym2"},
+        {"y_seq", "ys"}, {"y_wvalue", "yw"}, {"nofify_popwindow", "1"}, {"notify_audio", "0"},
+        {"w_w2", "0"}, {"w_w3", "1"}, {"w_w4", "1"}, {"w_w5", "0"}, {"w_w6", "1"},
+        {"w_w7", "0"}, {"parent", "9"}, {"rcounted", "6"}};
+    EXPECT_EQ(Columns(Row(pk)), expected);
+
+    PlanRecord loaded;
+    bool found = false;
+    ASSERT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+        found = PlanTable::Load(db, pk, &loaded);
+    }));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(loaded.yearlyWeekday, "yw");
+    EXPECT_EQ(loaded.weekdays[5], true);
+    EXPECT_EQ(loaded.weekdays[6], false);
+    EXPECT_EQ(loaded.rcounted, 6);
+    EXPECT_EQ(loaded.parent, "9");
+    EXPECT_EQ(PlanTable::FormatTime(loaded.remindingTime), "03:15:00");
+
+    // An update writes the 43 values and leaves parent and rcounted alone.
+    PlanRecord other = StoredPlan();
+    other.endDay = wxInvalidDateTime;
+    ASSERT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+        EXPECT_EQ(PlanTable::Update(db, other, pk), 1);
+    }));
+    auto row = Row(pk);
+    EXPECT_EQ(row["title"], wxString(L"周会"));
+    EXPECT_EQ(row["endday"], "NULL");
+    EXPECT_EQ(row["parent"], "9");
+    EXPECT_EQ(row["rcounted"], "6");
+
+    // Columns left NULL read as empty, 0 and no date.
+    ASSERT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+        db.ExecuteUpdate("insert into TPlan(title) values('bare')");
+        found = PlanTable::Load(db, db.GetLastRowId().ToString(), &loaded);
+    }));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(loaded.title, "bare");
+    EXPECT_FALSE(loaded.endDay.IsValid());
+    EXPECT_FALSE(loaded.beginTime.IsValid());
+    EXPECT_EQ(loaded.rcounted, 0);
+    EXPECT_EQ(loaded.repeatType, 0);
+    EXPECT_EQ(loaded.parent, "");
+}
+
+TEST_F(PlanSave, EveryControlReloadsWhatWasSaved)
+{
+    PlanRecord stored = StoredPlan();
+    stored.parent = "7";
+    stored.rcounted = 2;
+    const wxString pk = Insert(stored, true);
+
+    PlanDialog* d = Open(1, pk);
+    EXPECT_EQ(d->m_title->GetValue(), wxString(L"周会"));
+    d->m_title->SetValue(L"季度总结");
+    d->m_desc->SetValue(L"第一行\n第二行");
+    d->m_important->SetSelection(1);
+    d->m_urgency->SetSelection(1);
+    d->m_beginDay->SetValue(Day("2024-03-06"));
+    d->m_endDay->SetValue(wxInvalidDateTime);
+    d->m_beginHour->SetSelection(10);
+    d->m_beginMinute->SetSelection(6);
+    d->m_endHour->SetSelection(11);
+    d->m_endMinute->SetSelection(9);
+    d->m_status->SetSelection(2);
+    d->m_progress->SetSelection(3);
+    d->m_reminding->SetValue(true);
+    d->m_remindingDay->SetValue(Day("2024-03-05"));
+    d->m_remindHour->SetSelection(7);
+    d->m_remindMinute->SetSelection(3);
+    d->m_category->SetValue(L"工作");
+    d->m_repeat->SetValue(true);
+    d->m_patternBook->SetSelection(2);
+    d->m_rangeBeginDay->SetValue(Day("2024-03-01"));
+    d->m_rangeEndDay->SetValue(Day("2024-12-31"));
+    d->m_rangeCount->SetValue(7);
+    d->m_endByDate->SetValue(true);
+    d->m_dailyEvery->SetValue(4);
+    d->m_weeklyEvery->SetValue(3);
+    d->m_monday->SetValue(false);
+    d->m_tuesday->SetValue(true);
+    d->m_saturday->SetValue(true);
+    d->m_monthlyByWeekday->SetValue(true);
+    d->m_monthlyEvery1->SetValue(5);
+    d->m_monthlyDay->SetValue(20);
+    d->m_monthlyEvery2->SetValue(6);
+    d->m_monthlySeq->SetSelection(4);
+    d->m_monthlyWeekday->SetSelection(5);
+    d->m_yearlyByWeekday->SetValue(true);
+    d->m_yearlyMonth1->SetSelection(3);
+    d->m_yearlyDay->SetValue(9);
+    d->m_yearlyMonth2->SetSelection(10);
+    d->m_yearlySeq->SetSelection(2);
+    d->m_yearlyWeekday->SetSelection(7);
+    ASSERT_TRUE(d->Save());
+
+    PlanDialog* r = Open(1, pk);
+    EXPECT_TRUE(r->IsLoaded());
+    EXPECT_FALSE(r->IsModified());
+    EXPECT_EQ(r->m_title->GetValue(), wxString(L"季度总结"));
+    EXPECT_EQ(r->m_desc->GetValue(), wxString(L"第一行\n第二行"));
+    EXPECT_EQ(r->m_important->GetSelection(), 1);
+    EXPECT_EQ(r->m_urgency->GetSelection(), 1);
+    EXPECT_EQ(PlanTable::FormatDay(r->m_beginDay->GetValue()), "2024-03-06");
+    EXPECT_FALSE(r->m_endDay->GetValue().IsValid());
+    EXPECT_EQ(r->m_beginHour->GetSelection(), 10);
+    EXPECT_EQ(r->m_beginMinute->GetSelection(), 6);
+    EXPECT_EQ(r->m_endHour->GetSelection(), 11);
+    EXPECT_EQ(r->m_endMinute->GetSelection(), 9);
+    EXPECT_EQ(r->m_status->GetSelection(), 2);
+    EXPECT_EQ(r->m_progress->GetSelection(), 3);
+    EXPECT_TRUE(r->m_reminding->GetValue());
+    EXPECT_TRUE(r->m_remindDetailPanel->IsShown());
+    EXPECT_EQ(PlanTable::FormatDay(r->m_remindingDay->GetValue()), "2024-03-05");
+    EXPECT_EQ(r->m_remindHour->GetSelection(), 7);
+    EXPECT_EQ(r->m_remindMinute->GetSelection(), 3);
+    EXPECT_EQ(r->m_category->GetValue(), wxString(L"工作"));
+    EXPECT_TRUE(r->m_repeat->GetValue());
+    EXPECT_TRUE(r->m_patternPanel->IsShown());
+    EXPECT_TRUE(r->m_rangePanel->IsShown());
+    EXPECT_EQ(r->m_patternBook->GetSelection(), 2);
+    EXPECT_EQ(PlanTable::FormatDay(r->m_rangeBeginDay->GetValue()), "2024-03-01");
+    EXPECT_EQ(PlanTable::FormatDay(r->m_rangeEndDay->GetValue()), "2024-12-31");
+    EXPECT_EQ(r->m_rangeCount->GetValue(), 7);
+    EXPECT_TRUE(r->m_endByDate->GetValue());
+    EXPECT_FALSE(r->m_endAfterCount->GetValue());
+    EXPECT_EQ(r->m_dailyEvery->GetValue(), 4);
+    EXPECT_EQ(r->m_weeklyEvery->GetValue(), 3);
+    EXPECT_FALSE(r->m_monday->GetValue());
+    EXPECT_TRUE(r->m_tuesday->GetValue());
+    EXPECT_FALSE(r->m_wednesday->GetValue());
+    EXPECT_TRUE(r->m_saturday->GetValue());
+    EXPECT_FALSE(r->m_sunday->GetValue());
+    EXPECT_TRUE(r->m_monthlyByWeekday->GetValue());
+    EXPECT_EQ(r->m_monthlyEvery1->GetValue(), 5);
+    EXPECT_EQ(r->m_monthlyDay->GetValue(), 20);
+    EXPECT_EQ(r->m_monthlyEvery2->GetValue(), 6);
+    EXPECT_EQ(r->m_monthlySeq->GetSelection(), 4);
+    EXPECT_EQ(r->m_monthlyWeekday->GetSelection(), 5);
+    EXPECT_TRUE(r->m_yearlyByWeekday->GetValue());
+    EXPECT_EQ(r->m_yearlyMonth1->GetSelection(), 3);
+    EXPECT_EQ(r->m_yearlyDay->GetValue(), 9);
+    EXPECT_EQ(r->m_yearlyMonth2->GetSelection(), 10);
+    EXPECT_EQ(r->m_yearlySeq->GetSelection(), 2);
+    EXPECT_EQ(r->m_yearlyWeekday->GetSelection(), 7);
+
+    const auto row = Row(pk);
+    EXPECT_EQ(row.at("parent"), "7");
+    EXPECT_EQ(row.at("rcounted"), "2");
+    EXPECT_EQ(row.at("endday"), "NULL");
+}
+
+TEST_F(PlanSave, LoadingOddRowsAndTheCategoryList)
+{
+    // A snoozed reminder at 14:37 shows hour 14; the minute list has no 37.
+    PlanRecord snoozed = StoredPlan();
+    snoozed.remindingTime = {14, 37};
+    snoozed.category = L"家务";
+    const wxString pk = Insert(snoozed);
+    for (int i = 0; i < 35; ++i) {
+        PlanRecord p = StoredPlan();
+        p.category = i < 3 ? wxString() : wxString::Format("c%02d", i);
+        Insert(p);
+    }
+
+    PlanDialog* d = Open(1, pk);
+    EXPECT_EQ(d->m_remindHour->GetStringSelection(), "14");
+    EXPECT_EQ(d->m_remindMinute->GetStringSelection(), "0");
+    EXPECT_EQ(d->m_category->GetValue(), wxString(L"家务"));
+    const unsigned categories = d->m_category->GetCount();
+    EXPECT_GE(categories, 29u);
+    EXPECT_LE(categories, 30u);
+    for (unsigned i = 0; i < categories; ++i)
+        EXPECT_FALSE(d->m_category->GetString(i).empty());
+    ASSERT_TRUE(d->Save());
+    EXPECT_EQ(Row(pk)["remindingtime"], "14:00:00");
+}
+
+TEST_F(PlanSave, APlanThatCannotBeReadIsNeverSavedOver)
+{
+    PlanRecord kept = StoredPlan();
+    kept.title = "keep";
+    const wxString pk = Insert(kept);
+
+    // A key that no longer exists: the defaults, and no save.
+    PlanDialog* gone = Open(1, "999");
+    EXPECT_FALSE(gone->IsLoaded());
+    EXPECT_EQ(gone->m_title->GetValue(), "");
+    EXPECT_EQ(gone->m_category->GetValue(), "");
+    Dialogs::Answer(wxID_OK);
+    EXPECT_FALSE(gone->Save());
+    EXPECT_EQ(Keys(), std::vector<wxString>{pk});
+
+    // The database failing while the plan loads: completing it afterwards,
+    // as the plan pane does, must not write the defaults over the row.
+    BreakDatabase();
+    Dialogs::Answer(wxID_OK);
+    PlanDialog* d = Open(1, pk);
+    MendDatabase();
+    EXPECT_FALSE(d->IsLoaded());
+    d->m_status->SetSelection(5);
+    Dialogs::Answer(wxID_OK);
+    EXPECT_FALSE(d->Save());
+    EXPECT_EQ(Dialogs::Messages().size(), 3u);
+    EXPECT_EQ(Row(pk)["title"], "keep");
+    EXPECT_EQ(Row(pk)["status"], wxString(L"进行中"));
+}
+
+TEST_F(PlanSave, CompletingARepeatingPlanInsertsItsNextOccurrenceOnce)
+{
+    const wxString pk = Insert(RepeatingPlan());
+    ASSERT_TRUE(Complete(pk));
+    std::vector<wxString> keys = Keys();
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(Row(pk)["status"], wxString(L"已完成"));
+    EXPECT_EQ(Row(pk)["progress"], "100%");
+
+    auto next = Row(keys[1]);
+    EXPECT_EQ(next["beginday"], "2024-03-09");
+    EXPECT_EQ(next["endday"], "2024-03-11");
+    EXPECT_EQ(next["status"], wxString(L"未开始"));
+    EXPECT_EQ(next["progress"], "0%");
+    EXPECT_EQ(next["parent"], "42");
+    EXPECT_EQ(next["title"], wxString(L"周会"));
+    EXPECT_EQ(next["repeat"], "1");
+    // The reminder moves with the plan, its time of day kept.
+    EXPECT_EQ(next["reminding"], "1");
+    EXPECT_EQ(next["remindingday"], "2024-03-08");
+    EXPECT_EQ(next["remindingtime"], "07:30:00");
+
+    // The completed plan, opened again, saved again: nothing more.
+    ASSERT_TRUE(Complete(pk));
+    EXPECT_EQ(Keys().size(), 2u);
+
+    // 保存 then 保存并关闭 in one editor: one occurrence, not two.
+    const wxString other = Insert(RepeatingPlan());
+    PlanDialog* d = Open(1, other);
+    Choose(d->m_status, 5);
+    Dialogs::Drive([&](wxDialog&) {
+        Click(d->m_saveButton);
+        Click(d->m_saveAndCloseButton);
+    });
+    EXPECT_EQ(d->ShowModal(), 0);
+    EXPECT_EQ(Keys().size(), 4u);
+}
+
+TEST_F(PlanSave, ACountedChainEndsAfterItsCount)
+{
+    PlanRecord first = RepeatingPlan();
+    first.dailyEvery = 1;
+    first.endDay = wxInvalidDateTime;
+    first.rangeScopeType = 2;
+    first.rangeCount = 3;
+    wxString pk = Insert(first);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(Complete(pk));
+        pk = Keys().back();
+    }
+    const std::vector<wxString> keys = Keys();
+    ASSERT_EQ(keys.size(), 4u);
+    const char* const counted[] = {"NULL", "1", "2", "3"};
+    const char* const begins[] = {"2024-03-06", "2024-03-07", "2024-03-08", "2024-03-09"};
+    for (size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(Row(keys[i])["rcounted"], counted[i]);
+        EXPECT_EQ(Row(keys[i])["beginday"], begins[i]);
+        EXPECT_EQ(Row(keys[i])["endday"], "NULL");
+    }
+}
+
+TEST_F(PlanSave, AFailedSaveKeepsTheDialogOpenWithItsEdits)
+{
+    PlanDialog* d = Open();
+    Dialogs::Drive([&](wxDialog&) {
+        d->m_title->SetValue(L"交房租");
+        BreakDatabase();
+        Dialogs::Answer(wxID_OK);
+        Click(d->m_saveAndCloseButton);
+        EXPECT_TRUE(d->IsModal());
+        EXPECT_TRUE(d->IsModified());
+
+        // Yes at the question with the save failing again: still open.
+        Dialogs::Answer(wxID_YES);
+        Dialogs::Answer(wxID_OK);
+        Click(d->m_closeButton);
+        EXPECT_TRUE(d->IsModal());
+        EXPECT_EQ(d->m_title->GetValue(), wxString(L"交房租"));
+
+        MendDatabase();
+        Click(d->m_saveAndCloseButton);
+    });
+    EXPECT_EQ(d->ShowModal(), 0);
+    const std::vector<wxString> keys = Keys();
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(Row(keys[0])["title"], wxString(L"交房租"));
+}
+
+TEST_F(PlanSave, AnOccurrenceThatCouldNotBeStoredIsStoredByTheNextSave)
+{
+    // The last occurrence a counted range allows.
+    PlanRecord plan = RepeatingPlan();
+    plan.rangeScopeType = 2;
+    plan.rangeCount = 1;
+    const wxString pk = Insert(plan);
+    Execute("create trigger refuse before insert on TPlan "
+            "begin select raise(abort, 'disk full'); end");
+    PlanDialog* d = Open(1, pk);
+    Choose(d->m_status, 5);
+    Dialogs::Answer(wxID_OK);
+    EXPECT_FALSE(d->Save());
+    EXPECT_EQ(Row(pk)["status"], wxString(L"已完成"));
+    EXPECT_EQ(Keys().size(), 1u);
+
+    Execute("drop trigger refuse");
+    ASSERT_TRUE(d->Save());
+    ASSERT_TRUE(d->Save());
+    const std::vector<wxString> keys = Keys();
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(Row(keys[1])["rcounted"], "1");
+}
+
+TEST_F(PlanSave, SaveAndNewStartsAFreshPlanUnderTheSameParent)
+{
+    // A completed sub-task at the end of its counted chain.
+    PlanRecord done = RepeatingPlan();
+    done.parent = "5";
+    done.status = L"已完成";
+    done.progress = "100%";
+    done.rangeScopeType = 2;
+    done.rangeCount = 3;
+    done.rcounted = 3;
+    const wxString pk = Insert(done, true);
+
+    PlanDialog* d = Open(1, pk);
+    d->m_title->SetValue(L"改过的子任务");
+    Click(d->m_saveAndNewButton);
+    EXPECT_EQ(Row(pk)["title"], wxString(L"改过的子任务"));
+    EXPECT_EQ(d->m_title->GetValue(), "");
+    EXPECT_EQ(d->m_status->GetSelection(), 1);
+    EXPECT_FALSE(d->IsModified());
+
+    // The new plan, completed and repeating, starts its own chain.
+    d->m_title->SetValue(L"新子任务");
+    d->m_repeat->SetValue(true);
+    d->m_patternBook->SetSelection(0);
+    d->m_beginDay->SetValue(Day("2024-05-01"));
+    d->m_endDay->SetValue(Day("2024-05-01"));
+    d->m_rangeBeginDay->SetValue(Day("2024-05-01"));
+    d->m_status->SetSelection(5);
+    ASSERT_TRUE(d->Save());
+    const std::vector<wxString> keys = Keys();
+    ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(Row(keys[1])["title"], wxString(L"新子任务"));
+    EXPECT_EQ(Row(keys[1])["parent"], "5");
+    EXPECT_EQ(Row(keys[2])["beginday"], "2024-05-02");
+    EXPECT_EQ(Row(keys[2])["parent"], "5");
+    EXPECT_EQ(Row(keys[2])["rcounted"], "1");
+}

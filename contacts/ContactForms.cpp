@@ -1,14 +1,12 @@
 #include "contacts/ContactForms.h"
 
 UI_FellowPane::UI_FellowPane(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                 long style)
+                             long style)
     : wxPanel(parent, id, pos, size, style)
-{
-}
+{}
 
-UI_FellowDialog::UI_FellowDialog(wxWindow* parent, wxWindowID id, const wxString& title,
-                                     const wxPoint& pos, const wxSize& size, long style,
-                                     const wxString& name)
+UI_FellowDialog::UI_FellowDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                                 const wxSize& size, long style, const wxString& name)
     : wxDialog(parent, id, title, pos, size, style, name)
 {
     Connect(wxEVT_CLOSE_WINDOW, wxCloseEventHandler(UI_FellowDialog::OnClose), nullptr, this);
@@ -20,8 +18,8 @@ UI_FellowDialog::~UI_FellowDialog()
 }
 
 UI_FellowTouchDialog::UI_FellowTouchDialog(wxWindow* parent, wxWindowID id, const wxString& title,
-                                     const wxPoint& pos, const wxSize& size, long style,
-                                     const wxString& name)
+                                           const wxPoint& pos, const wxSize& size, long style,
+                                           const wxString& name)
     : wxDialog(parent, id, title, pos, size, style, name)
 {
     Connect(wxEVT_CLOSE_WINDOW, wxCloseEventHandler(UI_FellowTouchDialog::OnClose), nullptr, this);

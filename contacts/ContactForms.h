@@ -13,7 +13,7 @@ public:
 class UI_FellowDialog : public wxDialog {
 public:
     UI_FellowDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                      const wxSize& size, long style, const wxString& name);
+                    const wxSize& size, long style, const wxString& name);
     ~UI_FellowDialog() override;
 
 protected:
@@ -23,7 +23,7 @@ protected:
 class UI_FellowTouchDialog : public wxDialog {
 public:
     UI_FellowTouchDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                      const wxSize& size, long style, const wxString& name);
+                         const wxSize& size, long style, const wxString& name);
     ~UI_FellowTouchDialog() override;
 
 protected:

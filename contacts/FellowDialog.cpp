@@ -7,9 +7,9 @@
 
 FellowDialog::FellowDialog(wxWindow* parent, int isEdit, const wxString& pk)
     : UI_FellowDialog(parent, wxID_ANY, _(L"人脉"), wxDefaultPosition, wxDefaultSize,
-                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER |
-                                    wxFULL_REPAINT_ON_RESIZE,
-                        wxString(L"wn_fellow")),
+                      wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER |
+                          wxFULL_REPAINT_ON_RESIZE,
+                      wxString(L"wn_fellow")),
       m_isEdit(isEdit), m_pk(pk)
 {
     ApplySkin();

@@ -4,7 +4,7 @@
 
 FellowPane::FellowPane(wxWindow* parent)
     : UI_FellowPane(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, -1),
-                      wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE)
+                    wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE)
 {
     ApplySkin();
 }

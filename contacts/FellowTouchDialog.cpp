@@ -8,8 +8,8 @@
 FellowTouchDialog::FellowTouchDialog(wxWindow* parent, const wxString& fellowPk, int isEdit,
                                      const wxString& pk)
     : UI_FellowTouchDialog(parent, wxID_ANY, _(L"联系记录"), wxDefaultPosition, wxDefaultSize,
-                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER,
-                        wxString(L"wn_fellowtouch")),
+                           wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER,
+                           wxString(L"wn_fellowtouch")),
       m_fellowPk(fellowPk), m_isEdit(isEdit), m_pk(pk)
 {
     ApplySkin();

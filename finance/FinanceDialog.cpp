@@ -7,8 +7,8 @@
 
 FinanceDialog::FinanceDialog(wxWindow* parent, int isEdit, const wxString& pk)
     : UI_FinanceDialog(parent, wxID_ANY, _(L"收支"), wxDefaultPosition, wxDefaultSize,
-                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER,
-                        wxString(L"wn_finance")),
+                       wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER,
+                       wxString(L"wn_finance")),
       m_isEdit(isEdit), m_pk(pk)
 {
     ApplySkin();

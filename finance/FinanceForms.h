@@ -13,7 +13,7 @@ public:
 class UI_FinanceDialog : public wxDialog {
 public:
     UI_FinanceDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                      const wxSize& size, long style, const wxString& name);
+                     const wxSize& size, long style, const wxString& name);
     ~UI_FinanceDialog() override;
 
 protected:

@@ -4,7 +4,7 @@
 
 FinancePane::FinancePane(wxWindow* parent)
     : UI_FinancePane(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, -1),
-                      wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE)
+                     wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE)
 {
     ApplySkin();
 }

@@ -29,7 +29,7 @@ wxString FindInPath(const wxString& program)
     return path.FindAbsoluteValidPath(program);
 }
 
-} // namespace
+}  // namespace
 
 SoundPlayer& SoundPlayer::Current()
 {

@@ -14,7 +14,7 @@ const char kBuildYear[] = "2008";
 const char kBuildMonth[] = "10";
 const char kBuildDay[] = "20";
 
-} // namespace
+}  // namespace
 
 AboutDialog::AboutDialog(wxWindow* parent)
     : UI_AboutDialog(parent, wxID_ANY, _(L"关于"), wxDefaultPosition, wxSize(-1, -1),

@@ -13,7 +13,7 @@ namespace {
 
 const char kDatedCopyPattern[] = "autobakup_*.*";
 
-} // namespace
+}  // namespace
 
 wxString DatedCopyName(const wxDateTime& when)
 {

@@ -22,17 +22,15 @@ void Finish(wxWindow* window, wxSizer* sizer)
     sizer->Fit(window);
 }
 
-} // namespace
+}  // namespace
 
-UI_SettingDialog::UI_SettingDialog(wxWindow* parent, wxWindowID id, const wxString& title,
-                                   const wxPoint& pos, const wxSize& size, long style,
-                                   const wxString& name)
+UI_SettingDialog::UI_SettingDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                                   const wxSize& size, long style, const wxString& name)
     : wxDialog(parent, id, title, pos, size, style, name)
-{
-}
+{}
 
-UI_BackupDialog::UI_BackupDialog(wxWindow* parent, wxWindowID id, const wxString& title,
-                                 const wxPoint& pos, const wxSize& size, long style, const wxString& name)
+UI_BackupDialog::UI_BackupDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                                 const wxSize& size, long style, const wxString& name)
     : wxDialog(parent, id, title, pos, size, style, name)
 {
     SetSizeHints(wxDefaultSize, wxDefaultSize);
@@ -53,11 +51,10 @@ UI_BackupDialog::UI_BackupDialog(wxWindow* parent, wxWindowID id, const wxString
 UI_PwdDialog::UI_PwdDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                            const wxSize& size, long style, const wxString& name)
     : wxDialog(parent, id, title, pos, size, style, name)
-{
-}
+{}
 
-UI_AboutDialog::UI_AboutDialog(wxWindow* parent, wxWindowID id, const wxString& title,
-                               const wxPoint& pos, const wxSize& size, long style, const wxString& name)
+UI_AboutDialog::UI_AboutDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                               const wxSize& size, long style, const wxString& name)
     : wxDialog(parent, id, title, pos, size, style, name)
 {
     SetSizeHints(wxDefaultSize, wxDefaultSize);
@@ -87,7 +84,9 @@ UI_AboutDialog::UI_AboutDialog(wxWindow* parent, wxWindowID id, const wxString& 
     infoSizer->Add(m_indentPanel, 0, wxEXPAND | wxALL, 0);
 
     m_textPanel = new wxPanel(m_infoPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    wxFlexGridSizer* textSizer = Grid(2, 1);
+    // One column, as many rows as it takes: the toolkit refuses more items
+    // than a fixed row count holds.
+    wxFlexGridSizer* textSizer = Grid(0, 1);
     auto label = [&](const wxString& text) {
         auto* l = new wxStaticText(m_textPanel, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0);
         l->Wrap(-1);
@@ -98,10 +97,11 @@ UI_AboutDialog::UI_AboutDialog(wxWindow* parent, wxWindowID id, const wxString& 
     m_buildLabel = label(_(L"Build #201"));
     m_buildDateLabel = label(_(L"Build on 2008年11月18日"));
     m_blankLabel = label(wxEmptyString);
-    m_webLink = new wxHyperlinkCtrl(m_textPanel, wxID_ANY, wxEmptyString, wxEmptyString, wxDefaultPosition,
-                                    wxDefaultSize, wxHL_DEFAULT_STYLE);
+    // The toolkit wants a label or an address from the start.
+    m_webLink = new wxHyperlinkCtrl(m_textPanel, wxID_ANY, _(L"禄麦助理帮助"), wxString(L"help/index.html"),
+                                    wxDefaultPosition, wxDefaultSize, wxHL_DEFAULT_STYLE);
     textSizer->Add(m_webLink, 0, wxALL, 5);
-    m_footerLabel = label(wxEmptyString);
+    m_footerLabel = label(_(L"感谢您使用禄麦助理！"));
     Finish(m_textPanel, textSizer);
     infoSizer->Add(m_textPanel, 1, wxEXPAND | wxALL, 0);
     Finish(m_infoPanel, infoSizer);

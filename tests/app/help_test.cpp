@@ -38,7 +38,7 @@ wxString PageText(const HelpSystem& help)
     return wxString();
 }
 
-} // namespace
+}  // namespace
 
 TEST(Help, ContentsAndLicenceOpenTheirPagesInOneWindow)
 {
@@ -70,12 +70,19 @@ TEST(Help, ContentsAndLicenceOpenTheirPagesInOneWindow)
 TEST(Help, EverySectionOfTheContentsOpensItsPage)
 {
     ProgramFolder folder;
-    struct Case { const wchar_t* section; const char* page; };
+    struct Case {
+        const wchar_t* section;
+        const char* page;
+    };
     const Case cases[] = {
-        {L"禄麦助理帮助", "index.html"},  {L"记事", "memos.html"},
-        {L"计划", "plans.html"},          {L"人脉", "contacts.html"},
-        {L"收支", "finance.html"},        {L"今日提醒", "reminders.html"},
-        {L"设置、备份与密码", "settings.html"}, {L"日历转换与其他工具", "tools.html"},
+        {L"禄麦助理帮助", "index.html"},
+        {L"记事", "memos.html"},
+        {L"计划", "plans.html"},
+        {L"人脉", "contacts.html"},
+        {L"收支", "finance.html"},
+        {L"今日提醒", "reminders.html"},
+        {L"设置、备份与密码", "settings.html"},
+        {L"日历转换与其他工具", "tools.html"},
         {L"许可协议", "license.html"},
     };
     HelpSystem help(nullptr);

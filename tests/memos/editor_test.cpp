@@ -9,7 +9,6 @@ TEST(NotebookDialog, CloseRequestFollowsTheEditorProtocol)
 {
     GlobalConfig::m_systemSkin = new SystemSkin;
     testsupport::CheckEditorCloseProtocol<NotebookDialog>(
-        [](wxWindow* parent) { return new NotebookDialog(parent, 0, ""); }, "wn_notebook",
-        wxString(L"记事"));
+        [](wxWindow* parent) { return new NotebookDialog(parent, 0, ""); }, "wn_notebook", wxString(L"记事"));
     GlobalConfig::ReleaseGlobals();
 }

@@ -80,4 +80,4 @@ void CheckEditorCloseProtocol(const std::function<Editor*(wxWindow*)>& make, con
     }
 }
 
-} // namespace testsupport
+}  // namespace testsupport

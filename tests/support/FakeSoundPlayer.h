@@ -28,4 +28,4 @@ public:
     bool playable = true;          // what Play answers
 };
 
-} // namespace testsupport
+}  // namespace testsupport

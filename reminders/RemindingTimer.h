@@ -1,0 +1,17 @@
+// The reminder timer: once a minute (and once at main-window set-up) it has
+// today's reminders loaded and, when something is due and the reminders
+// window is not already up, rings and shows the window.
+#pragma once
+
+#include <wx/timer.h>
+
+class RemindingTimer : public wxTimer {
+public:
+    RemindingTimer();
+
+    // One check.  Returns only when the reminders window it showed is closed.
+    void Notify() override;
+};
+
+// The one timer of the running main window, null outside its life.
+extern RemindingTimer* g_remindingTimer;

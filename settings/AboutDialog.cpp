@@ -1,0 +1,46 @@
+#include "settings/AboutDialog.h"
+
+#include <wx/intl.h>
+#include <wx/sizer.h>
+
+#include "app/GlobalConfig.h"
+#include "app/HelpSystem.h"
+
+namespace {
+
+const char kVersion[] = "2.0.216.15";
+const int kBuild = 216;
+const char kBuildYear[] = "2008";
+const char kBuildMonth[] = "10";
+const char kBuildDay[] = "20";
+
+}  // namespace
+
+AboutDialog::AboutDialog(wxWindow* parent)
+    : UI_AboutDialog(parent, wxID_ANY, _(L"关于"), wxDefaultPosition, wxSize(-1, -1),
+                     wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxBORDER_NONE, wxString(L"wn_about"))
+{
+    m_productLabel->SetLabel(_(L"禄麦助理") + _(L" ") + kVersion);
+    m_buildLabel->SetLabel(wxString::Format(_(L"Build %d"), kBuild));
+    m_buildDateLabel->SetLabel(_(L"Build On ") + kBuildYear + _(L"-") + kBuildMonth + _(L"-") + kBuildDay);
+    const wxString help = HelpSystem::StartPageUrl();
+    m_webLink->SetLabel(_(L"禄麦助理帮助"));
+    m_webLink->SetURL(help);
+    m_footerLabel->SetLabel(_(L"感谢您使用禄麦助理！"));
+    // The form was fitted to its design texts; fitted again, no line is cut
+    // short when the picture is narrower than the texts.
+    GetSizer()->Fit(this);
+    ApplySkin();
+    Centre(wxBOTH);
+}
+
+void AboutDialog::ApplySkin()
+{
+    SetBackgroundColour(*GlobalConfig::m_systemSkin->m_bgColour);
+}
+
+void AboutDialog::OnPictureRightUp(wxMouseEvent&)
+{
+    if (IsModal())
+        EndModal(0);
+}

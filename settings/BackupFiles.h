@@ -1,0 +1,29 @@
+// The files of the backup folder: how dated copies are named, which of them
+// go when there are too many, and a whole-file copy that never leaves a
+// half-written file in place of a good one.
+#pragma once
+
+#include <vector>
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+// "autobakup_" + the local time as "%Y-%m-%d-%H-%M-%S" + ".db": every field
+// zero-padded from year to second, so name order is time order.
+wxString DatedCopyName(const wxDateTime& when);
+
+// Of the names found in the backup folder, the dated copies (the names that
+// match "autobakup_*.*") to remove so that at most `keep` remain: the oldest
+// first, whatever order the names came in.  A negative `keep` (a settings
+// file edited by hand) removes nothing.
+std::vector<wxString> DatedCopiesToRemove(std::vector<wxString> names, int keep);
+
+// The names of the dated copies in `folder`: its files matching the pattern,
+// no folders, no hidden files, nothing from below it.
+std::vector<wxString> ListDatedCopies(const wxString& folder);
+
+// Copies `from` to `to`, replacing `to`.  The data goes to a new file beside
+// `to`, is flushed to disk and only then renamed over it, so a copy that
+// fails half-way (disk full, read error) leaves `to` as it was.  False on
+// any failure, with nothing left behind.
+bool CopyFileReplacing(const wxString& from, const wxString& to);

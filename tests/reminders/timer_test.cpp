@@ -1,0 +1,174 @@
+// The reminder timer's check and today's reminders window: due tasks ring
+// and show the window once; nothing due, or a window already up, does not.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/modalhook.h>
+
+#include "app/Database.h"
+#include "app/GlobalConfig.h"
+#include "reminders/RemindingDialog.h"
+#include "reminders/RemindingTimer.h"
+#include "tests/support/FakeSoundPlayer.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/ProgramFolder.h"
+
+using testsupport::Dialogs;
+using testsupport::FakeSoundPlayer;
+using testsupport::Flush;
+using testsupport::ProgramFolder;
+
+namespace {
+
+void AddTask(int reminding, const wxString& day, const wxString& time)
+{
+    ASSERT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+        wxSQLite3Statement st =
+            db.PrepareStatement("insert into TPlan(title, parent, reminding, remindingday, remindingtime) "
+                                "values('task', '', ?, ?, ?)");
+        st.Bind(1, reminding);
+        st.Bind(2, day);
+        st.Bind(3, time);
+        st.ExecuteUpdate();
+    }));
+}
+
+wxString Today()
+{
+    return wxDateTime::Today().Format("%Y-%m-%d");
+}
+
+class Reminders : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        GlobalConfig::m_systemSkin = new SystemSkin;
+        GlobalConfig::m_remindingFile = "/snd/ring.wav";
+        m_owner = new wxFrame(nullptr, wxID_ANY, "main");
+        g_remindingDialog = new RemindingDialog(m_owner);
+    }
+    void TearDown() override
+    {
+        g_remindingDialog->Destroy();
+        g_remindingDialog = nullptr;
+        m_owner->Destroy();
+        Flush();
+        GlobalConfig::ReleaseGlobals();
+    }
+    ProgramFolder m_folder;
+    FakeSoundPlayer m_player;
+    wxFrame* m_owner = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Reminders, NothingDueNeitherRingsNorShows)
+{
+    AddTask(0, Today(), "00:00:00");  // no reminder asked
+    AddTask(1, wxDateTime::Today().Add(wxDateSpan::Day()).Format("%Y-%m-%d"), "00:00:00");       // tomorrow
+    AddTask(1, wxDateTime::Today().Subtract(wxDateSpan::Day()).Format("%Y-%m-%d"), "00:00:00");  // passed
+    RemindingTimer timer;
+    timer.Notify();
+    EXPECT_TRUE(m_player.played.empty());
+    EXPECT_TRUE(Dialogs::Seen().empty());
+    EXPECT_FALSE(g_remindingDialog->IsShown());
+}
+
+TEST_F(Reminders, DueTaskRingsAndShowsTheWindowOnce)
+{
+    AddTask(1, Today(), "00:00:00");
+    RemindingTimer timer;
+    Dialogs::Drive([&](wxDialog& d) {
+        EXPECT_EQ(d.GetName(), "wn_reminding");
+        EXPECT_EQ(d.GetTitle(), wxString(L"今日提醒"));
+        EXPECT_EQ(m_player.played, std::vector<wxString>{"/snd/ring.wav"});
+        // A tick while the window is up only reloads it.
+        timer.Notify();
+        EXPECT_EQ(m_player.played.size(), 1u);
+        // "关闭(&C)" ends the run.
+        for (wxWindow* w : d.GetChildren())
+            for (wxWindow* c : w->GetChildren())
+                if (auto* b = dynamic_cast<wxButton*>(c)) {
+                    wxCommandEvent click(wxEVT_COMMAND_BUTTON_CLICKED, b->GetId());
+                    click.SetEventObject(b);
+                    b->GetEventHandler()->ProcessEvent(click);
+                }
+    });
+    timer.Notify();
+    EXPECT_EQ(Dialogs::Seen().size(), 1u);
+    EXPECT_EQ(g_remindingDialog->GetReturnCode(), 0);
+    EXPECT_FALSE(g_remindingDialog->IsShown());
+}
+
+TEST_F(Reminders, UnplayableSoundIsReportedAndTheWindowStillShows)
+{
+    AddTask(1, Today(), "00:00:00");
+    m_player.playable = false;
+    Dialogs::Answer(wxID_OK);
+    Dialogs::Skip(0);
+    RemindingTimer timer;
+    timer.Notify();
+    ASSERT_EQ(Dialogs::Seen().size(), 2u);
+    EXPECT_EQ(Dialogs::Seen()[0].message, wxString(L"不能播放声音文件：/snd/ring.wav"));
+    EXPECT_EQ(Dialogs::Seen()[1].name, "wn_reminding");
+}
+
+TEST_F(Reminders, CheckWithoutTheWindowDoesNothing)
+{
+    AddTask(1, Today(), "00:00:00");
+    RemindingDialog* window = g_remindingDialog;
+    g_remindingDialog = nullptr;
+    RemindingTimer timer;
+    timer.Notify();
+    EXPECT_TRUE(m_player.played.empty());
+    EXPECT_TRUE(Dialogs::Seen().empty());
+    g_remindingDialog = window;
+}
+
+TEST_F(Reminders, CloseRequestEndsTheRunOrLeavesTheHiddenWindowHidden)
+{
+    EXPECT_TRUE(g_remindingDialog->Close(false));
+    EXPECT_FALSE(g_remindingDialog->IsShown());
+    bool closed = false;
+    Dialogs::Drive([&](wxDialog& d) { closed = d.Close(false); });
+    EXPECT_EQ(g_remindingDialog->ShowModal(), wxID_CANCEL);
+    EXPECT_TRUE(closed);
+}
+
+// With the database failing, every tick reports the error; a tick that comes
+// while that report is still open must not stack a second one on it.
+TEST_F(Reminders, FailingLoadDoesNotStackErrorBoxes)
+{
+    ASSERT_TRUE(wxRemoveFile(m_folder.File("razuzaza.db")));
+
+    // Runs the next tick inside the error box's modal run, as the timer does.
+    class TickInsideBox : public wxModalDialogHook {
+    public:
+        int nested = 0;
+        bool nestedResult = true;
+
+    protected:
+        int Enter(wxDialog*) override
+        {
+            if (nested++ == 0)
+                nestedResult = g_remindingDialog->LoadReminders(wxDateTime::Today());
+            return wxID_NONE;
+        }
+        void Exit(wxDialog*) override {}
+    } hook;
+    hook.Register();
+    Dialogs::Answer(wxID_OK);
+    const bool found = g_remindingDialog->LoadReminders(wxDateTime::Today());
+    hook.Unregister();
+
+    EXPECT_FALSE(found);
+    EXPECT_EQ(hook.nested, 1);
+    EXPECT_FALSE(hook.nestedResult);
+    EXPECT_EQ(Dialogs::Seen().size(), 1u);
+
+    // The next tick after the box was closed reports again.
+    Dialogs::Answer(wxID_OK);
+    EXPECT_FALSE(g_remindingDialog->LoadReminders(wxDateTime::Today()));
+    EXPECT_EQ(Dialogs::Seen().size(), 2u);
+}

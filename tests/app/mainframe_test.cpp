@@ -146,9 +146,17 @@ TEST_F(MainWindow, CtrlDigitsSwitchPanesKeepingEachOne)
     wxUIActionSimulator keyboard;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        keyboard.Char(c.key, wxMOD_CONTROL);
-        for (int i = 0; i < 100 && frame->GetTitle() != c.title; ++i)
-            Settle(1);
+        // Keys go to whatever window has the focus; another test's window
+        // may take it for a moment, so the key is pressed again (switching
+        // to the same pane twice changes nothing).
+        for (int attempt = 0; attempt < 5 && frame->GetTitle() != c.title; ++attempt) {
+            frame->Raise();
+            for (int i = 0; i < 50 && !frame->IsActive(); ++i)
+                Settle(1);
+            keyboard.Char(c.key, wxMOD_CONTROL);
+            for (int i = 0; i < 25 && frame->GetTitle() != c.title; ++i)
+                Settle(1);
+        }
         EXPECT_EQ(ShownPanes(frame), std::vector<wxString>{c.pane});
         EXPECT_EQ(frame->GetTitle(), wxString(c.title));
     }

@@ -55,11 +55,12 @@ inline void Settle(int rounds = 10)
     testsupport::Flush();
 }
 
-inline int CountTopLevel(const wxString& className)
+// Main windows that are not on their way out.
+inline int CountMainFrames()
 {
     int n = 0;
     for (wxWindow* w : wxTopLevelWindows)
-        if (!w->IsBeingDeleted() && w->GetClassInfo()->IsKindOf(wxClassInfo::FindClass(className)))
+        if (dynamic_cast<MainFrame*>(w) && !w->IsBeingDeleted() && !wxTheApp->IsScheduledForDestruction(w))
             ++n;
     return n;
 }
@@ -102,7 +103,7 @@ protected:
             }
         }
         testsupport::Flush();
-        EXPECT_EQ(CountTopLevel("MainFrame"), 0);
+        EXPECT_EQ(CountMainFrames(), 0);
         GlobalConfig::ReleaseGlobals();
     }
 

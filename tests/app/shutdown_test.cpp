@@ -338,10 +338,20 @@ TEST_F(Services, ReminderWindowOpenFromTheTimerWhenTheTrayEndsTheProgram)
 TEST_F(Services, LeavingFromTheTrayDuringTheFirstCheckStartsNoTimer)
 {
     AddDueTask();
-    Dialogs::Drive([&](wxDialog&) { TrayCommand(VarnelTaskIcon::ID_EXIT); });
-    Start(L"showtips=0\nsystray=1\n");
-    EXPECT_TRUE(frame->IsShutDown());
-    EXPECT_EQ(g_remindingTimer, nullptr);
+    m_tray = std::make_unique<TrayScope>(true);
+    Load(L"showtips=0\nsystray=1\n");
+    RemindingTimer* timer = nullptr;
+    Dialogs::Drive([&](wxDialog&) {
+        timer = g_remindingTimer;
+        TrayCommand(VarnelTaskIcon::ID_EXIT);
+    });
+    VarnelApp::CreateMainFrame();
+    // The timer is still there until the event loop turns again, but it was
+    // never started.
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->IsRunning());
+    EXPECT_TRUE(g_mainFrame->IsShutDown());
+    EXPECT_FALSE(g_mainFrame->IsShown());
     ExpectEnded();
 }
 

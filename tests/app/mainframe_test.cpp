@@ -48,7 +48,7 @@ protected:
     {
         int n = 0;
         for (wxWindow* child : window->GetChildren())
-            if (wxDynamicCast(child, wxStatusBar))
+            if (dynamic_cast<wxStatusBar*>(child))
                 ++n;
         return n;
     }
@@ -68,7 +68,7 @@ protected:
 wxHtmlHelpFrame* HelpFrame()
 {
     for (wxWindow* top : wxTopLevelWindows)
-        if (auto* help = wxDynamicCast(top, wxHtmlHelpFrame))
+        if (auto* help = dynamic_cast<wxHtmlHelpFrame*>(top))
             if (!help->IsBeingDeleted())
                 return help;
     return nullptr;

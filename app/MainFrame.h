@@ -1,19 +1,94 @@
-// The main window.  For now only the frame itself: the panes, menus, toolbar,
-// status bar, tray icon and reminders come with the main window's own work.
+// The main window: menus, toolbar, status bar and the four list panes of the
+// program, one shown at a time in the docking manager; it sets up and ends
+// the tray icon, the reminder window and the reminder timer, and it is
+// replaced by a new one when the UI language changes.
 #pragma once
 
+#include <memory>
+
+#include <wx/aui/framemanager.h>
 #include <wx/frame.h>
+
+class FellowPane;
+class FinancePane;
+class HelpSystem;
+class NotebookPane;
+class PlanPanel;
+class wxMenu;
+class wxMenuBar;
+class wxToolBar;
 
 class MainFrame : public wxFrame {
 public:
+    // Builds the whole window without showing it.
     MainFrame();
+    ~MainFrame() override;
 
-    // Called by the application right after it has shown a new main window.
+    // Shows the pane of a go-to command id (1000, 1001, 1003, 1004), hides
+    // the others and names the pane in the title.
+    void ShowPane(int id);
+    // Shows the pane that the setting `homepage` names.
+    void ShowHomePane();
+    void ApplySkin();
+
+    // The window icon, the tray icon, the reminder window and the reminder
+    // timer, with one reminder check at once.  Called right after the window
+    // is first shown.
     void InitTrayAndReminders();
-    // Ends the window: closing it ends the program.
-    void Shutdown();
+    // Closes the open dialogs by their window names, makes the automatic
+    // backup when it is set, removes the tray icon, the reminder window and
+    // the timer and destroys the window.  False, with everything left as it
+    // was, when an editor with unsaved changes refused to close.
+    bool Shutdown();
+    bool IsShutDown() const { return m_shutDown; }
 
 private:
-    void ApplySkin();
+    void CreateMenuBar();
+    void CreateToolbar();
+    void ApplyToolbarStyle();
+    void UpdateStatusBar();
+    void ShowTodayReminders();
+    // Whether the user can reach a hidden window again through the tray.
+    bool HasVisibleTrayIcon() const;
+    void ReleaseServices();
+
+    void OnAbout(wxCommandEvent& event);
+    void OnHelpContents(wxCommandEvent& event);
+    void OnAgreementHelp(wxCommandEvent& event);
+    void OnExit(wxCommandEvent& event);
+    void OnGoToPane(wxCommandEvent& event);
+    void OnMenuCommand(wxCommandEvent& event);
+    void OnStatusBar(wxCommandEvent& event);
+    void OnFullScreen(wxCommandEvent& event);
+    void OnToolbarStyle(wxCommandEvent& event);
+    void OnTips(wxCommandEvent& event);
+    void OnLanguage(wxCommandEvent& event);
+    void OnBackup(wxCommandEvent& event);
+    void OnRestore(wxCommandEvent& event);
+    void OnUpdateUI(wxUpdateUIEvent& event);
+    void OnIconize(wxIconizeEvent& event);
     void OnClose(wxCloseEvent& event);
+
+    void RunBackupDialog(int page);
+
+    wxMenuBar* m_menuBar = nullptr;
+    wxToolBar* m_toolBar = nullptr;
+    wxMenu* m_systemMenu;
+    wxMenu* m_viewMenu;
+    wxMenu* m_goToMenu;
+    wxMenu* m_toolsMenu;
+    wxMenu* m_helpMenu;
+    wxMenu* m_toolbarMenu;
+    wxMenu* m_languageMenu;
+    wxAuiManager m_mgr;
+    NotebookPane* m_notebookPane = nullptr;
+    FellowPane* m_fellowPane = nullptr;
+    FinancePane* m_financePane = nullptr;
+    PlanPanel* m_planPanel = nullptr;
+
+    // Kept while its window may be open: the viewer needs its controller.
+    std::unique_ptr<HelpSystem> m_help;
+    bool m_shutDown = false;
+
+    wxDECLARE_EVENT_TABLE();
 };

@@ -65,7 +65,9 @@ bool VarnelApp::OnInit()
 
     CreateMainFrame();
 
-    if (GlobalConfig::m_showTips) {
+    // (The user may have left through the tray while the first reminder
+    // check kept its window open.)
+    if (GlobalConfig::m_showTips && g_mainFrame && !g_mainFrame->IsShutDown()) {
         TipsDialog tips(GetTopWindow());
         tips.ShowModal();
         tips.Destroy();
@@ -101,11 +103,16 @@ bool VarnelApp::Refuse()
 void VarnelApp::CreateMainFrame()
 {
     if (g_mainFrame) {
-        SetTopWindow(nullptr);
-        g_mainFrame->Shutdown();
+        wxTheApp->SetTopWindow(nullptr);
+        // A window whose editor refused to close stays; building a second
+        // main window beside it would leave two of everything.
+        if (!g_mainFrame->Shutdown()) {
+            wxTheApp->SetTopWindow(g_mainFrame);
+            return;
+        }
     }
     g_mainFrame = new MainFrame;
-    SetTopWindow(g_mainFrame);
+    wxTheApp->SetTopWindow(g_mainFrame);
     g_mainFrame->Show();
     g_mainFrame->InitTrayAndReminders();
 }

@@ -16,8 +16,11 @@ public:
     bool OnInit() override;
     int OnExit() override;
 
-    // Builds a new main window, shutting the current one down first.
-    void CreateMainFrame();
+    // Builds a new main window and sets it up, shutting the current one down
+    // first; when that shut-down is refused the current window stays and no
+    // new one is built.  Static, as the language switch reaches it from the
+    // main window whatever the application object is.
+    static void CreateMainFrame();
 
 private:
     void Release();

@@ -144,6 +144,8 @@ wxString Dialog(const wxString& title, const wxString& message, const wxString& 
 
 const wxString kCaption = L"禄麦助理提醒您";
 const wxString kTipsShown = Dialog(L"提示与技巧", "", "wn_tips");
+// The test display has no system tray: the main window's set-up says so.
+const wxString kNoTray = Dialog(kCaption, L"不能设置系统托盘图标");
 const wxString kCannotStart = Dialog("Error", "Can't initialize the system!");
 
 class Startup : public testing::Test {
@@ -186,7 +188,7 @@ TEST_F(Startup, FromAnotherDirectoryItWorksInItsOwnFolder)
     folder.WriteFile("razuzaza.ini", L"# mine\nhomepage=人脉\n");
     ProgramRun run(folder, "/tmp");
     ASSERT_TRUE(run.WaitForLine("running")) << run.Log();
-    EXPECT_EQ(run.Lines(), (std::vector<wxString>{kTipsShown, "running"}));
+    EXPECT_EQ(run.Lines(), (std::vector<wxString>{kNoTray, kTipsShown, "running"}));
 
     // It read and wrote its own settings file, not one in /tmp.
     const wxString ini = folder.ReadFile("razuzaza.ini");
@@ -259,9 +261,11 @@ TEST_F(Startup, TipsFollowTheSettingAndTheLanguage)
         const wchar_t* ini;
         std::vector<wxString> lines;
     } cases[] = {
-        {L"showtips=0\n", {"running"}},
-        {L"showtips=1\nlang=44\n", {kTipsShown, "running"}},
-        {L"lang=56\n", {Dialog("Tips and tricks", "", "wn_tips"), "running"}},
+        {L"showtips=0\n", {kNoTray, "running"}},
+        {L"showtips=1\nlang=44\n", {kNoTray, kTipsShown, "running"}},
+        {L"lang=56\n",
+         {Dialog("Razuzaza reminds you", "Cannot put the icon in the system tray"),
+          Dialog("Tips and tricks", "", "wn_tips"), "running"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(wxString(c.ini));

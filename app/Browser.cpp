@@ -1,0 +1,25 @@
+#include "app/Browser.h"
+
+#include <wx/utils.h>
+
+namespace {
+
+class DesktopBrowser : public Browser {
+public:
+    bool Open(const wxString& url) override { return wxLaunchDefaultBrowser(url); }
+};
+
+Browser* g_current = nullptr;
+
+} // namespace
+
+Browser& Browser::Current()
+{
+    static DesktopBrowser desktop;
+    return g_current ? *g_current : desktop;
+}
+
+void Browser::SetCurrent(Browser* browser)
+{
+    g_current = browser;
+}

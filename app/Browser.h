@@ -1,0 +1,17 @@
+// Opens an address in the user's browser.  Tests put a recorder in place of
+// the desktop's browser.
+#pragma once
+
+#include <wx/string.h>
+
+class Browser {
+public:
+    virtual ~Browser() = default;
+    // False when no browser could be started.
+    virtual bool Open(const wxString& url) = 0;
+
+    // The browser the program uses: the desktop's default one.
+    static Browser& Current();
+    // Puts `browser` in place of the desktop's; null puts it back.
+    static void SetCurrent(Browser* browser);
+};

@@ -1,0 +1,67 @@
+#include "app/MainFrameRules.h"
+
+#include <wx/intl.h>
+#include <wx/toolbar.h>
+
+#include "app/MainFrameIds.h"
+#include "calendar/LunarCalendar.h"
+
+const char* const kVersionText = "2.0.216.15";
+
+int HomePaneId(const wxString& homePage)
+{
+    // The settings dialog stores the label as it was displayed, so a stored
+    // label outlives a switch of the UI language.  The Chinese source label
+    // is accepted besides the current translation, so the home pane chosen
+    // under one language holds under the other.
+    const struct {
+        const wchar_t* label;
+        int id;
+    } panes[] = {
+        {L"记事本", ID_GOTO_NOTEBOOK},
+        {L"计划", ID_GOTO_PLAN},
+        {L"人脉", ID_GOTO_FELLOW},
+        {L"收支", ID_GOTO_FINANCE},
+    };
+    for (const auto& pane : panes)
+        if (homePage == wxGetTranslation(pane.label) || homePage == pane.label)
+            return pane.id;
+    return ID_GOTO_NOTEBOOK;
+}
+
+StatusBarTexts MakeStatusBarTexts(const wxDateTime& day)
+{
+    const auto year = uint16_t(day.GetYear());
+    const auto month = uint16_t(day.GetMonth() + 1);
+    const auto dayOfMonth = uint16_t(day.GetDay());
+
+    StatusBarTexts texts;
+    texts.welcome = _(L"  欢迎使用") + _(L"禄麦助理") + wxString(kVersionText) + _(L"!");
+    texts.solar = wxString::Format(_(L"阳历%d年%d月%d日"), int(year), int(month), int(dayOfMonth));
+
+    uint16_t lunarYear = 0, lunarMonth = 0, lunarDay = 0;
+    const bool leap = GetLunarDate(year, month, dayOfMonth, &lunarYear, &lunarMonth, &lunarDay);
+    texts.lunar = wxString::Format(_(L"阴历%d年 "), int(lunarYear)) + FormatLunarMonth(lunarMonth, leap) +
+                  FormatLunarDay(lunarDay);
+
+    const wxString weekdays[] = {_(L"星期一"), _(L"星期二"), _(L"星期三"), _(L"星期四"),
+                                 _(L"星期五"), _(L"星期六"), _(L"星期日")};
+    texts.weekday = weekdays[GetDayOfWeek(year, month, dayOfMonth) % 7];
+    return texts;
+}
+
+ToolbarStyle ToolbarStyleFor(int setting)
+{
+    switch (setting) {
+    case ID_TOOLBAR_TEXT_AND_ICONS:
+        return {ToolbarStyle::Show, wxTB_HORZ_LAYOUT | wxTB_TEXT | wxTB_FLAT | wxTB_HORIZONTAL};
+    case ID_TOOLBAR_TEXT:
+        return {ToolbarStyle::Show, wxTB_TEXT | wxTB_NOICONS | wxTB_FLAT | wxTB_HORIZONTAL};
+    case ID_TOOLBAR_ICONS:
+        return {ToolbarStyle::Show, wxTB_FLAT | wxTB_HORIZONTAL};
+    case ID_TOOLBAR_NONE:
+        return {ToolbarStyle::Hide, 0};
+    default:
+        return {ToolbarStyle::Unchanged, 0};
+    }
+}

@@ -1,0 +1,87 @@
+#include "app/VarnelTaskIcon.h"
+
+#include <wx/app.h>
+#include <wx/intl.h>
+#include <wx/menu.h>
+
+#include "app/MainFrame.h"
+#include "app/VarnelApp.h"
+
+VarnelTaskIcon* g_taskBarIcon = nullptr;
+
+namespace {
+
+int g_trayForTests = -1;  // -1: ask the desktop
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(VarnelTaskIcon, wxTaskBarIcon)
+    EVT_MENU(VarnelTaskIcon::ID_OPEN, VarnelTaskIcon::OnMenuOpen)
+    EVT_MENU(VarnelTaskIcon::ID_EXIT, VarnelTaskIcon::OnMenuExit)
+    EVT_TASKBAR_LEFT_DCLICK(VarnelTaskIcon::OnLeftDoubleClick)
+wxEND_EVENT_TABLE()
+
+VarnelTaskIcon::VarnelTaskIcon() = default;
+
+bool VarnelTaskIcon::TrayAvailable()
+{
+    if (g_trayForTests >= 0)
+        return g_trayForTests == 1;
+    return wxTaskBarIcon::IsAvailable();
+}
+
+void VarnelTaskIcon::SetTrayAvailableForTests(const bool* available)
+{
+    g_trayForTests = available ? int(*available) : -1;
+}
+
+bool VarnelTaskIcon::Place(const wxIcon& icon, const wxString& tooltip)
+{
+    m_placed = TrayAvailable() && SetIcon(icon, tooltip);
+    return m_placed;
+}
+
+void VarnelTaskIcon::Remove()
+{
+    if (IsIconInstalled())
+        RemoveIcon();
+    m_placed = false;
+}
+
+wxMenu* VarnelTaskIcon::CreatePopupMenu()
+{
+    auto* menu = new wxMenu;
+    menu->Append(ID_OPEN, _(L"打开") + _(L"禄麦助理"));
+    menu->AppendSeparator();
+    menu->Append(ID_EXIT, _(L"退出"));
+    return menu;
+}
+
+void VarnelTaskIcon::ShowMainFrame()
+{
+    if (!g_mainFrame)
+        return;
+    g_mainFrame->Show();
+    if (g_mainFrame->IsIconized())
+        g_mainFrame->Iconize(false);
+}
+
+void VarnelTaskIcon::OnMenuOpen(wxCommandEvent&)
+{
+    ShowMainFrame();
+}
+
+void VarnelTaskIcon::OnLeftDoubleClick(wxTaskBarIconEvent&)
+{
+    ShowMainFrame();
+}
+
+void VarnelTaskIcon::OnMenuExit(wxCommandEvent&)
+{
+    // The shut-down removes this very icon; run it once the menu and this
+    // handler have returned, never inside them.
+    wxTheApp->CallAfter([] {
+        if (g_mainFrame)
+            g_mainFrame->Shutdown();
+    });
+}

@@ -1,0 +1,30 @@
+#include "app/WindowLookup.h"
+
+#include <wx/app.h>
+#include <wx/toplevel.h>
+#include <wx/window.h>
+
+namespace {
+
+wxWindow* FindIn(wxWindow* window, const wxString& name)
+{
+    // A window closed with Destroy lingers until the next idle time.
+    if (window->IsBeingDeleted() || wxTheApp->IsScheduledForDestruction(window))
+        return nullptr;
+    if (window->GetName() == name)
+        return window;
+    for (wxWindow* child : window->GetChildren())
+        if (wxWindow* found = FindIn(child, name))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+wxWindow* FindWindowNamed(const wxString& name)
+{
+    for (wxWindow* top : wxTopLevelWindows)
+        if (wxWindow* found = FindIn(top, name))
+            return found;
+    return nullptr;
+}

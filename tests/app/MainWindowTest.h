@@ -1,0 +1,114 @@
+// What the main window's tests share: a program folder with its settings
+// loaded the way the start-up loads them, and ways to command the window as
+// its menus and toolbar do.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <wx/aui/framemanager.h>
+#include <wx/menu.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include "app/GlobalConfig.h"
+#include "app/MainFrame.h"
+#include "app/VarnelApp.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace mainwindow {
+
+// A menu command as the toolkit sends it when the user picks the item: a
+// check or radio item is switched first and the event carries its state.
+inline void Command(wxFrame* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    if (wxMenuItem* item = frame->GetMenuBar()->FindItem(id)) {
+        if (item->IsCheck())
+            item->Check(!item->IsChecked());
+        else if (item->IsRadio())
+            item->Check(true);
+        event.SetInt(item->IsCheckable() ? item->IsChecked() : 0);
+    }
+    frame->ProcessWindowEvent(event);
+}
+
+// The names of the panes the docking manager shows.
+inline std::vector<wxString> ShownPanes(wxFrame* frame)
+{
+    std::vector<wxString> shown;
+    wxAuiPaneInfoArray& panes = wxAuiManager::GetManager(frame)->GetAllPanes();
+    for (size_t i = 0; i < panes.GetCount(); ++i)
+        if (panes[i].IsShown() && panes[i].window->IsShown())
+            shown.push_back(panes[i].name);
+    return shown;
+}
+
+// Lets the window manager and the toolkit finish what they were doing.
+inline void Settle(int rounds = 10)
+{
+    for (int i = 0; i < rounds; ++i) {
+        testsupport::Flush();
+        wxMilliSleep(20);
+    }
+    testsupport::Flush();
+}
+
+// Main windows that are not on their way out.
+inline int CountMainFrames()
+{
+    int n = 0;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (dynamic_cast<MainFrame*>(w) && !w->IsBeingDeleted() && !wxTheApp->IsScheduledForDestruction(w))
+            ++n;
+    return n;
+}
+
+class Fixture : public testing::Test {
+protected:
+    // Writes the settings file and loads it as the start-up does.  Keys the
+    // file lacks keep the values a fresh process would have.
+    void Load(const wxString& ini)
+    {
+        GlobalConfig::m_autoBackupDb = false;
+        GlobalConfig::m_sysTray = false;
+        GlobalConfig::m_toolbarStyle = 0;
+        GlobalConfig::m_statusBar = false;
+        GlobalConfig::m_showTips = true;
+        folder.WriteFile("razuzaza.ini", ini);
+        ASSERT_TRUE(GlobalConfig::LoadConfig());
+    }
+
+    wxString Ini() const { return folder.ReadFile("razuzaza.ini"); }
+
+    // A main window built and shown, without its tray and reminder services.
+    MainFrame* Build()
+    {
+        frame = new MainFrame;
+        frame->Show();
+        Settle();
+        return frame;
+    }
+
+    void TearDown() override
+    {
+        // Whatever main window a test left running is shut down; those it
+        // shut down itself are gone by now or about to go.
+        const std::vector<wxWindow*> tops(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+        for (wxWindow* top : tops) {
+            auto* main = dynamic_cast<MainFrame*>(top);
+            if (main && !main->IsShutDown()) {
+                EXPECT_TRUE(main->Shutdown());
+            }
+        }
+        testsupport::Flush();
+        EXPECT_EQ(CountMainFrames(), 0);
+        GlobalConfig::ReleaseGlobals();
+    }
+
+    testsupport::ProgramFolder folder;
+    MainFrame* frame = nullptr;
+};
+
+} // namespace mainwindow

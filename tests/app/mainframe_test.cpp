@@ -1,0 +1,440 @@
+// The main window built for real in a program folder: panes, menus, toolbar,
+// status bar and the commands behind them.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+
+#include "app/Browser.h"
+#include "app/HelpSystem.h"
+#include "app/MainFrameIds.h"
+#include "app/MainFrameRules.h"
+#include "app/WindowLookup.h"
+#include "settings/BackupDialog.h"
+#include "tests/app/MainWindowTest.h"
+
+using mainwindow::Command;
+using mainwindow::Settle;
+using mainwindow::ShownPanes;
+using testsupport::Dialogs;
+using testsupport::Flush;
+
+namespace {
+
+const wxString kBaseIni = L"showtips=0\nstatusbar=1\ntoolbarstyle=1011\nsystray=0\n";
+
+class MainWindow : public mainwindow::Fixture {
+protected:
+    std::vector<wxString> MenuLabels(int menu)
+    {
+        std::vector<wxString> labels;
+        for (wxMenuItem* item : frame->GetMenuBar()->GetMenu(menu)->GetMenuItems())
+            labels.push_back(item->IsSeparator() ? wxString("-") : item->GetItemLabel());
+        return labels;
+    }
+
+    bool IsChecked(int id)
+    {
+        frame->GetMenuBar()->UpdateMenus();
+        return frame->GetMenuBar()->FindItem(id)->IsChecked();
+    }
+
+    int StatusBarsOf(wxWindow* window)
+    {
+        int n = 0;
+        for (wxWindow* child : window->GetChildren())
+            if (dynamic_cast<wxStatusBar*>(child))
+                ++n;
+        return n;
+    }
+
+    // Ends the current window and builds a new one from the settings file,
+    // as the next start would.
+    void Restart()
+    {
+        ASSERT_TRUE(frame->Shutdown());
+        Flush();
+        GlobalConfig::ReleaseGlobals();
+        ASSERT_TRUE(GlobalConfig::LoadConfig());
+        Build();
+    }
+};
+
+wxHtmlHelpFrame* HelpFrame()
+{
+    for (wxWindow* top : wxTopLevelWindows)
+        if (auto* help = dynamic_cast<wxHtmlHelpFrame*>(top))
+            if (!help->IsBeingDeleted())
+                return help;
+    return nullptr;
+}
+
+wxString HelpPage()
+{
+    wxHtmlHelpFrame* help = HelpFrame();
+    return help ? help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage().AfterLast('/') : wxString();
+}
+
+class RecordingBrowser : public Browser {
+public:
+    RecordingBrowser() { Browser::SetCurrent(this); }
+    ~RecordingBrowser() override { Browser::SetCurrent(nullptr); }
+    bool Open(const wxString& url) override
+    {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<wxString> opened;
+};
+
+} // namespace
+
+TEST_F(MainWindow, HomePaneIsTheOnlyOneShownAndNamedInTheTitle)
+{
+    const struct {
+        const wchar_t* ini;
+        const char* pane;
+        const wchar_t* title;
+    } cases[] = {
+        {L"homepage=计划\n", "PlanPane", L"禄麦助理 - 计划"},
+        {L"homepage=人脉\n", "FellowPane", L"禄麦助理 - 人脉"},
+        {L"homepage=收支\n", "FinancePane", L"禄麦助理 - 收支"},
+        {L"homepage=记事\n", "NotebookPane", L"禄麦助理 - 记事"},
+        {L"homepage=\n", "NotebookPane", L"禄麦助理 - 记事"},
+        {L"homepage=日程\n", "NotebookPane", L"禄麦助理 - 记事"},
+        // Stored under one language, the label still holds under the other.
+        {L"homepage=计划\nlang=56\n", "PlanPane", L"Razuzaza - Plan"},
+        {L"homepage=Contacts\nlang=56\n", "FellowPane", L"Razuzaza - Contacts"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(wxString(c.ini).utf8_str());
+        Load(kBaseIni + c.ini);
+        Build();
+        EXPECT_EQ(ShownPanes(frame), std::vector<wxString>{c.pane});
+        EXPECT_EQ(frame->GetTitle(), wxString(c.title));
+        ASSERT_TRUE(frame->Shutdown());
+        Flush();
+        GlobalConfig::ReleaseGlobals();
+    }
+}
+
+TEST_F(MainWindow, CtrlDigitsSwitchPanesKeepingEachOne)
+{
+    Load(kBaseIni + L"homepage=计划\n");
+    Build();
+    wxAuiManager* mgr = wxAuiManager::GetManager(frame);
+    const std::vector<wxWindow*> before = {mgr->GetPane("NotebookPane").window, mgr->GetPane("PlanPane").window,
+                                           mgr->GetPane("FellowPane").window, mgr->GetPane("FinancePane").window};
+    // The shown pane has the focus, as after every switch.
+    frame->Raise();
+    Settle();
+
+    const struct {
+        char key;
+        const char* pane;
+        const wchar_t* title;
+    } cases[] = {
+        {'1', "NotebookPane", L"禄麦助理 - 记事"}, {'3', "FellowPane", L"禄麦助理 - 人脉"},
+        {'4', "FinancePane", L"禄麦助理 - 收支"},  {'2', "PlanPane", L"禄麦助理 - 计划"},
+        {'1', "NotebookPane", L"禄麦助理 - 记事"},
+    };
+    wxUIActionSimulator keyboard;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        // Keys go to whatever window has the focus; another test's window
+        // may take it for a moment, so the key is pressed again (switching
+        // to the same pane twice changes nothing).
+        for (int attempt = 0; attempt < 5 && frame->GetTitle() != c.title; ++attempt) {
+            frame->Raise();
+            for (int i = 0; i < 50 && !frame->IsActive(); ++i)
+                Settle(1);
+            keyboard.Char(c.key, wxMOD_CONTROL);
+            for (int i = 0; i < 25 && frame->GetTitle() != c.title; ++i)
+                Settle(1);
+        }
+        EXPECT_EQ(ShownPanes(frame), std::vector<wxString>{c.pane});
+        EXPECT_EQ(frame->GetTitle(), wxString(c.title));
+    }
+    // The toolbar's tools do the same.
+    Command(frame, ID_GOTO_FELLOW);
+    EXPECT_EQ(ShownPanes(frame), std::vector<wxString>{"FellowPane"});
+
+    const std::vector<wxWindow*> after = {mgr->GetPane("NotebookPane").window, mgr->GetPane("PlanPane").window,
+                                          mgr->GetPane("FellowPane").window, mgr->GetPane("FinancePane").window};
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(MainWindow, MenusAndToolsReadAsDesigned)
+{
+    Load(kBaseIni);
+    Build();
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_EQ(bar->GetMenuCount(), 5u);
+    const wchar_t* titles[] = {L"系统(&F)", L"视图(&V)", L"转到(&G)", L"工具(&T)", L"帮助(&H)"};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(bar->GetMenuLabel(i), wxString(titles[i]));
+
+    EXPECT_EQ(MenuLabels(0), (std::vector<wxString>{L"备份数据\tAlt+1", L"恢复数据\tAlt+2", "-",
+                                                     L"修改密码  \tAlt+3", "-", L"设置  \tAlt+4", "-",
+                                                     L"退出  \tAlt+Q"}));
+    EXPECT_EQ(MenuLabels(1), (std::vector<wxString>{L"今日提醒  \tAlt+6", "-", L"全屏  \tF12", "-", L"状态栏",
+                                                     "-", L"工具栏"}));
+    EXPECT_EQ(MenuLabels(2), (std::vector<wxString>{L"记事  \tCtrl+1", L"计划  \tCtrl+2", L"人脉  \tCtrl+3",
+                                                     L"收支  \tCtrl+4"}));
+    EXPECT_EQ(MenuLabels(3), (std::vector<wxString>{L"日历转换  \tAlt+7", L"语言"}));
+    EXPECT_EQ(MenuLabels(4), (std::vector<wxString>{L"帮助内容  \tF1", L"技巧与提示", L"许可协议", L"官方网站",
+                                                     L"关于"}));
+    EXPECT_EQ(bar->GetHelpString(wxID_EXIT), wxString(L"退出禄麦助理"));
+
+    wxToolBar* tools = frame->GetToolBar();
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(tools->GetId(), ID_TOOLBAR);
+    const struct {
+        int id;
+        const wchar_t* label;
+        const wchar_t* help;
+        int width;
+    } expected[] = {
+        {ID_GOTO_NOTEBOOK, L"记事", L"转到记事面板", 19},
+        {ID_GOTO_PLAN, L"计划", L"转到计划面板", 19},
+        {ID_GOTO_FELLOW, L"人脉", L"转到人脉面板", 19},
+        {ID_GOTO_FINANCE, L"收支", L"转到收支面板", 16},
+    };
+    ASSERT_EQ(tools->GetToolsCount(), 8u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(tools->GetToolByPos(int(2 * i))->IsSeparator());
+        const wxToolBarToolBase* tool = tools->GetToolByPos(int(2 * i + 1));
+        EXPECT_EQ(tool->GetId(), expected[i].id);
+        EXPECT_EQ(tool->GetLabel(), wxString(expected[i].label));
+        EXPECT_EQ(tool->GetShortHelp(), wxString(expected[i].help));
+        EXPECT_EQ(tool->GetLongHelp(), wxString(expected[i].help));
+        EXPECT_EQ(tool->GetNormalBitmap().GetWidth(), expected[i].width);
+        EXPECT_EQ(tool->GetNormalBitmap().GetHeight(), 20);
+    }
+}
+
+TEST_F(MainWindow, EachCommandOpensItsDialog)
+{
+    Load(kBaseIni);
+    Dialogs::Answer(wxID_OK);  // no tray under the test display
+    VarnelApp::CreateMainFrame();
+    frame = g_mainFrame;
+    Settle();
+
+    const struct {
+        int id;
+        const char* name;
+        int page;  // of the backup dialog's notebook; -1 for the others
+    } cases[] = {
+        {ID_SETTINGS, "wn_setting", -1},     {ID_TODAY_REMINDERS, "wn_reminding", -1},
+        {ID_CALENDAR, "wn_calendar", -1},    {ID_CHANGE_PASSWORD, "wn_pwd", -1},
+        {ID_BACKUP, "wn_backup", 0},         {ID_RESTORE, "wn_backup", 1},
+        {ID_TIPS, "wn_tips", -1},            {wxID_ABOUT, "wn_about", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dialogs::Reset();
+        int page = -1;
+        bool modal = false;
+        Dialogs::Drive([&](wxDialog& dialog) {
+            modal = dialog.IsModal();
+            if (auto* backup = dynamic_cast<BackupDialog*>(&dialog))
+                page = backup->m_notebook->GetSelection();
+            dialog.EndModal(wxID_CANCEL);
+        });
+        Command(frame, c.id);
+        ASSERT_EQ(Dialogs::Seen().size(), 1u);
+        EXPECT_EQ(Dialogs::Seen()[0].name, c.name);
+        EXPECT_TRUE(modal);
+        EXPECT_EQ(page, c.page);
+        Flush();
+        // Gone once closed, but for the one reminder window, which stays.
+        int left = 0;
+        for (wxWindow* top : wxTopLevelWindows)
+            if (top->GetName() == c.name && !top->IsBeingDeleted())
+                ++left;
+        EXPECT_EQ(left, c.id == ID_TODAY_REMINDERS ? 1 : 0);
+    }
+}
+
+TEST_F(MainWindow, HelpOpensAtTheContentsAndTheLicence)
+{
+    Load(kBaseIni);
+    Build();
+    Command(frame, ID_HELP_CONTENTS);
+    Flush();
+    ASSERT_NE(HelpFrame(), nullptr);
+    EXPECT_TRUE(HelpFrame()->IsShown());
+    EXPECT_EQ(HelpPage(), "index.html");
+
+    Command(frame, ID_LICENCE);
+    Flush();
+    EXPECT_EQ(HelpPage(), "license.html");
+
+    // The web-site command opens the help's own start page, a file of the
+    // program's folder.
+    RecordingBrowser browser;
+    Command(frame, ID_WEB_SITE);
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(browser.opened[0], HelpSystem::StartPageUrl());
+    EXPECT_TRUE(browser.opened[0].StartsWith("file://")) << browser.opened[0];
+    EXPECT_TRUE(wxFileExists(folder.File("help/index.html")));
+
+    // The help window goes with the main window.
+    ASSERT_TRUE(frame->Shutdown());
+    Flush();
+    EXPECT_EQ(HelpFrame(), nullptr);
+}
+
+TEST_F(MainWindow, ToolbarStylesAreStoredAndComeBackAfterARestart)
+{
+    Load(kBaseIni);
+    Build();
+    const struct {
+        int id;
+        bool shown;
+        long style;
+    } cases[] = {
+        {ID_TOOLBAR_TEXT, true, wxTB_TEXT | wxTB_NOICONS},
+        {ID_TOOLBAR_NONE, false, 0},
+        {ID_TOOLBAR_ICONS, true, 0},
+        {ID_TOOLBAR_NONE, false, 0},
+        {ID_TOOLBAR_TEXT_AND_ICONS, true, wxTB_TEXT | wxTB_HORZ_LAYOUT},
+    };
+    const long kTextBits = wxTB_TEXT | wxTB_NOICONS | wxTB_HORZ_LAYOUT;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Command(frame, c.id);
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(GlobalConfig::m_toolbarStyle, c.id);
+            EXPECT_TRUE(Ini().Contains(wxString::Format("\ntoolbarstyle=%d\n", c.id))) << Ini();
+            EXPECT_EQ(frame->GetToolBar()->IsShown(), c.shown);
+            EXPECT_EQ(frame->GetToolBar()->GetWindowStyleFlag() & kTextBits, c.style);
+            EXPECT_TRUE(frame->GetMenuBar()->FindItem(c.id)->IsChecked());
+            if (round == 0)
+                Restart();
+        }
+    }
+}
+
+TEST_F(MainWindow, StatusBarShowsTodayAndFollowsItsItem)
+{
+    // Without the key there is no bar.
+    Load(L"showtips=0\ntoolbarstyle=1011\nhomepage=计划\n");
+    Build();
+    EXPECT_EQ(frame->GetStatusBar(), nullptr);
+    EXPECT_FALSE(IsChecked(ID_STATUS_BAR));
+    const int heightWithout = frame->GetClientSize().y;
+    wxWindow* pane = wxAuiManager::GetManager(frame)->GetPane("PlanPane").window;
+
+    Command(frame, ID_STATUS_BAR);
+    Settle();
+    wxStatusBar* bar = frame->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(IsChecked(ID_STATUS_BAR));
+    EXPECT_TRUE(Ini().Contains("\nstatusbar=1\n")) << Ini();
+    ASSERT_EQ(bar->GetFieldsCount(), 4);
+    const StatusBarTexts today = MakeStatusBarTexts(wxDateTime::Today());
+    EXPECT_EQ(bar->GetStatusText(0), today.welcome);
+    EXPECT_EQ(bar->GetStatusText(1), today.solar);
+    EXPECT_EQ(bar->GetStatusText(2), today.lunar);
+    EXPECT_EQ(bar->GetStatusText(3), today.weekday);
+    EXPECT_EQ(bar->GetStatusWidth(1), 180);
+    EXPECT_EQ(bar->GetStatusWidth(2), 150);
+    EXPECT_EQ(bar->GetStatusWidth(3), 80);
+    const int paneHeightWithBar = pane->GetSize().y;
+
+    // Off: the bar is gone at once, not kept as a hidden child, and the pane
+    // takes its room.
+    Command(frame, ID_STATUS_BAR);
+    Settle();
+    EXPECT_EQ(frame->GetStatusBar(), nullptr);
+    EXPECT_EQ(StatusBarsOf(frame), 0);
+    EXPECT_FALSE(IsChecked(ID_STATUS_BAR));
+    EXPECT_TRUE(Ini().Contains("\nstatusbar=0\n")) << Ini();
+    EXPECT_GT(pane->GetSize().y, paneHeightWithBar);
+    EXPECT_EQ(frame->GetClientSize().y, heightWithout);
+
+    for (int i = 0; i < 3; ++i) {
+        Command(frame, ID_STATUS_BAR);
+        Command(frame, ID_STATUS_BAR);
+    }
+    Command(frame, ID_STATUS_BAR);
+    EXPECT_EQ(StatusBarsOf(frame), 1);
+
+    Restart();
+    EXPECT_NE(frame->GetStatusBar(), nullptr);
+    EXPECT_TRUE(IsChecked(ID_STATUS_BAR));
+}
+
+TEST_F(MainWindow, FullScreenHidesTheBarsAndLeavingItBringsThemBack)
+{
+    Load(kBaseIni);
+    Build();
+    Command(frame, ID_FULL_SCREEN);
+    Settle();
+    EXPECT_TRUE(frame->IsFullScreen());
+    EXPECT_FALSE(frame->GetToolBar()->IsShown());
+    EXPECT_FALSE(frame->GetStatusBar()->IsShown());
+
+    Command(frame, ID_FULL_SCREEN);
+    Settle();
+    EXPECT_FALSE(frame->IsFullScreen());
+    EXPECT_TRUE(frame->GetToolBar()->IsShown());
+    EXPECT_TRUE(frame->GetStatusBar()->IsShown());
+    EXPECT_FALSE(frame->GetMenuBar()->FindItem(ID_FULL_SCREEN)->IsChecked());
+}
+
+TEST_F(MainWindow, LanguageItemsFollowTheSetting)
+{
+    Load(kBaseIni);
+    Build();
+    const struct {
+        int lang;
+        int checked;
+    } cases[] = {{44, ID_LANGUAGE_CHINESE}, {56, ID_LANGUAGE_ENGLISH}, {43, ID_LANGUAGE_CHINESE}};
+    for (const auto& c : cases) {
+        GlobalConfig::m_lang = c.lang;
+        EXPECT_TRUE(IsChecked(c.checked)) << c.lang;
+    }
+}
+
+TEST_F(MainWindow, OpensMaximisedAndRestoresToAtLeastItsMinimum)
+{
+    Load(kBaseIni);
+    Build();
+    for (int i = 0; i < 50 && !frame->IsMaximized(); ++i)
+        Settle(1);
+    EXPECT_TRUE(frame->IsMaximized());
+    frame->Maximize(false);
+    Settle();
+    EXPECT_GE(frame->GetSize().x, 750);
+    EXPECT_GE(frame->GetSize().y, 660);
+}
+
+TEST(WindowLookup, FindsWindowsByNameNeverByLabel)
+{
+    auto* owner = new wxFrame(nullptr, wxID_ANY, "owner");
+    auto* button = new wxButton(owner, wxID_ANY, "wn_about");
+    // The toolkit's own lookup falls back to labels: that would close a
+    // button in place of a dialog.
+    EXPECT_EQ(wxWindow::FindWindowByName("wn_about"), button);
+    EXPECT_EQ(FindWindowNamed("wn_about"), nullptr);
+
+    auto* dialog = new wxDialog(owner, wxID_ANY, "about", wxDefaultPosition, wxDefaultSize,
+                                wxDEFAULT_DIALOG_STYLE, "wn_about");
+    auto* named = new wxPanel(dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "wn_pwd");
+    EXPECT_EQ(FindWindowNamed("wn_about"), dialog);
+    EXPECT_EQ(FindWindowNamed("wn_pwd"), named);
+
+    // A window already on its way out is not found again.
+    dialog->Destroy();
+    EXPECT_EQ(FindWindowNamed("wn_about"), nullptr);
+    owner->Destroy();
+    Flush();
+}

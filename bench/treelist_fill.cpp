@@ -135,17 +135,24 @@ double FillDataView(wxWindow* parent, int rows)
     return spent;
 }
 
-// One screen painted at the scroll position that shows `item` at the top.
+// One screen painted, through the tree window's own paint code, at the
+// scroll position that brings `item` into view.  Painted into a bitmap: on
+// GTK 3 a window paints at the next frame, and the wait for it would hide
+// the cost of the paint itself.
 double PaintScreen(wxTreeListCtrl* list, const wxTreeItemId& item, int rounds)
 {
     wxTreeListMainWindow* main = list->GetMainWindow();
     main->ScrollTo(item);
     RunIdle();
+    const wxSize size = main->GetClientSize();
+    wxBitmap bitmap(size.x, size.y);
+    const wxRegion exposed(0, 0, size.x, size.y);
     std::vector<double> times;
     for (int i = 0; i < rounds; ++i) {
-        main->Refresh();
+        wxMemoryDC dc(bitmap);
+        main->PrepareDC(dc);
         const auto start = Clock::now();
-        main->Update();
+        main->PaintAll(dc, exposed);
         times.push_back(MillisSince(start));
     }
     return Median(times);

@@ -10,14 +10,14 @@ namespace raz {
 
 namespace {
 
-// Characters whose text extent depends on nothing but the font that draws
-// them: printable ASCII and the common CJK blocks.  Strings of others
-// (combining marks, controls, line breaks, ...) are always measured whole.
+// Printable ASCII: every UI font has these glyphs itself, so a text made of
+// them alone is drawn in one font, and its height is that font's line height
+// whatever the characters.  Texts with other characters are measured whole:
+// CJK and Latin come from different fonts, and a line mixing them can be a
+// pixel taller than either font's own line.
 bool IsPlainChar(wxChar c)
 {
-    return (c >= 0x20 && c <= 0x7E) || (c >= 0x3000 && c <= 0x303F) ||
-           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
-           (c >= 0xFF01 && c <= 0xFF5E);
+    return c >= 0x20 && c <= 0x7E;
 }
 
 } // namespace
@@ -44,7 +44,12 @@ void wxTreeListMainWindow::MeasureDirect(const wxString& text, const wxFont& fon
     if (!dc.GetFont().IsOk() || !(dc.GetFont() == font))
         dc.SetFont(font);
     int w = 0, h = 0, d = 0;
-    dc.GetTextExtent(text, &w, &h, &d);
+    // Asked without the descent the toolkit measures an empty text as 0 x 0,
+    // with it as one line high; the rows are measured the first way.
+    if (descent)
+        dc.GetTextExtent(text, &w, &h, &d);
+    else
+        dc.GetTextExtent(text, &w, &h);
     if (width)
         *width = w;
     if (height)
@@ -59,17 +64,13 @@ void wxTreeListMainWindow::MeasureText(const wxString& text, const wxFont& font,
     MeasureDirect(text, font, width, height, nullptr);
 }
 
-// The height of a one-line text drawn in a single font is the font's line
-// height whatever the characters, so when every character of the text, on
-// its own, measures the same height and descent, that is the text's height.
-// Texts that mix fonts (Latin next to CJK) are measured whole.
+// A text of plain characters only, each measuring alone the same height and
+// descent, is as high as one of them: measured once per character and font.
 bool wxTreeListMainWindow::FastTextHeight(FontMetricsCache& cache, const wxString& text,
                                           int* height)
 {
     if (text.empty()) {
-        if (cache.emptyHeight < 0)
-            MeasureDirect(text, cache.font, &cache.emptyWidth, &cache.emptyHeight, nullptr);
-        *height = cache.emptyHeight;
+        *height = 0;
         return true;
     }
     int h = -1, d = -1;

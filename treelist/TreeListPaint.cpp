@@ -30,7 +30,11 @@ bool wxTreeListMainWindow::IsRowExposed(const wxDC& dc, int top, int height) con
 {
     if (!m_exposed)
         return true;
-    const wxRect row(0, dc.LogicalToDeviceY(top), 10000, height);
+    const int deviceTop = dc.LogicalToDeviceY(top);
+    // Most rows of a long list lie wholly above or below what is redrawn.
+    if (deviceTop >= m_exposedBottom || deviceTop + height <= m_exposedTop)
+        return false;
+    const wxRect row(0, deviceTop, 10000, height);
     return m_exposed->Contains(row) != wxOutRegion;
 }
 
@@ -42,6 +46,9 @@ void wxTreeListMainWindow::PaintAll(wxDC& dc, const wxRegion& exposed)
         return;
     }
     m_exposed = &exposed;
+    const wxRect box = exposed.GetBox();
+    m_exposedTop = box.y;
+    m_exposedBottom = box.y + box.height;
 
     if (m_imageListButtons && m_imageListButtons->GetImageCount() > 0) {
         m_imageListButtons->GetSize(0, m_btnWidth, m_btnHeight);
@@ -62,6 +69,13 @@ void wxTreeListMainWindow::PaintAll(wxDC& dc, const wxRegion& exposed)
         m_indent = static_cast<unsigned short>(std::max(16, m_btnWidth + 2));
     else if (HasStyle(wxTR_HAS_BUTTONS) || HasStyle(wxTR_TWIST_BUTTONS))
         m_indent = static_cast<unsigned short>(std::max(16, m_btnWidth + 5));
+
+    m_paintStyle.hideRoot = HasStyle(wxTR_HIDE_ROOT);
+    m_paintStyle.linesAtRoot = HasStyle(wxTR_LINES_AT_ROOT);
+    m_paintStyle.buttons = HasButtons();
+    m_paintStyle.noLines = HasStyle(wxTR_NO_LINES);
+    m_paintStyle.rowLines = HasStyle(wxTR_ROW_LINES);
+    m_paintStyle.mainWidth = header->GetColumnWidth(m_main_column);
 
     dc.SetFont(m_normalFont);
     dc.SetPen(m_dottedPen);
@@ -88,16 +102,17 @@ void wxTreeListMainWindow::ShowResizeLine(wxDC& dc)
 
 void wxTreeListMainWindow::PaintSubtree(wxTreeListNode* item, wxDC& dc, int level, int& y, int x)
 {
-    const bool buttons = HasButtons();
-    if (HasStyle(wxTR_HIDE_ROOT) && level == 0) {
+    const PaintStyle& style = m_paintStyle;
+    const bool buttons = style.buttons;
+    if (style.hideRoot && level == 0) {
         for (size_t i = 0; i < item->GetChildren().size(); ++i)
             PaintSubtree(item->GetChildren()[i], dc, 1, y, x);
         return;
     }
 
-    int start = x + (HasStyle(wxTR_LINES_AT_ROOT) ? 7 : 2);
+    int start = x + (style.linesAtRoot ? 7 : 2);
     start += buttons ? m_btnWidth - m_btnWidth2 : m_indent - m_indent / 2;
-    start += m_indent * (HasStyle(wxTR_HIDE_ROOT) ? level - 1 : level);
+    start += m_indent * (style.hideRoot ? level - 1 : level);
     item->SetX(start);
     item->SetY(y);
 
@@ -106,11 +121,10 @@ void wxTreeListMainWindow::PaintSubtree(wxTreeListNode* item, wxDC& dc, int leve
     const int mid = top + h / 2;
     y = top + h;
 
-    wxTreeListHeaderWindow* header = GetHeader();
-    const int mainWidth = header->GetColumnWidth(m_main_column);
-    const bool exposed = IsRowExposed(dc, top, h);
-    if (exposed) {
-        if (HasStyle(wxTR_ROW_LINES)) {
+    const int mainWidth = style.mainWidth;
+    if (IsRowExposed(dc, top, h)) {
+        if (style.rowLines) {
+            wxTreeListHeaderWindow* header = GetHeader();
             const wxColour lineColour = GetBackgroundColour() == *wxWHITE
                                             ? wxSystemSettings::GetColour(wxSYS_COLOUR_3DLIGHT)
                                             : *wxWHITE;
@@ -125,7 +139,7 @@ void wxTreeListMainWindow::PaintSubtree(wxTreeListNode* item, wxDC& dc, int leve
         dc.SetBrush(*wxWHITE_BRUSH);
         dc.SetPen(m_dottedPen);
         dc.SetClippingRegion(x, top, mainWidth, 10000);
-        if (!HasStyle(wxTR_NO_LINES)) {
+        if (!style.noLines) {
             const int x0 = std::max(start - static_cast<int>(m_indent), x + 2);
             const int bx = start + m_btnWidth - m_btnWidth2;
             if (buttons && item->HasPlus()) {
@@ -183,7 +197,7 @@ void wxTreeListMainWindow::PaintSubtree(wxTreeListNode* item, wxDC& dc, int leve
     // The connecting line to each child is clipped to the main column; a
     // segment outside the exposed area would draw nothing, and skipping it
     // keeps a paint of a long tree as cheap as its visible rows.
-    const bool lines = !HasStyle(wxTR_NO_LINES);
+    const bool lines = !style.noLines;
     int ys = mid + (m_imgWidth < 1 ? h / 2 : m_imgHeight2);
     for (size_t i = 0; i < item->GetChildren().size(); ++i) {
         const int yc = y + h / 2;

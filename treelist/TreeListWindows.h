@@ -410,8 +410,6 @@ protected:
     struct FontMetricsCache {
         wxFont font;
         std::unordered_map<wxChar, CharExtent> chars;
-        int emptyWidth = -1;
-        int emptyHeight = -1;
     };
     wxBitmap m_measureBitmap;
     std::unique_ptr<wxMemoryDC> m_measureDC;
@@ -421,8 +419,16 @@ protected:
     void MeasureDirect(const wxString& text, const wxFont& font, int* width, int* height,
                        int* descent);
 
-    // What painting clipped itself to, for the exposed-row test.
+    // What the paint in progress must draw (device coordinates), and the
+    // vertical span of it in device coordinates for a quick rejection.
     const wxRegion* m_exposed = nullptr;
+    int m_exposedTop = 0;
+    int m_exposedBottom = 0;
+    // Per-paint copies of what every row reads.
+    struct PaintStyle {
+        bool hideRoot, linesAtRoot, buttons, noLines, rowLines;
+        int mainWidth;
+    } m_paintStyle{};
 
     wxDECLARE_DYNAMIC_CLASS(wxTreeListMainWindow);
     wxDECLARE_EVENT_TABLE();

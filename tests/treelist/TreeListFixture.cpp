@@ -3,9 +3,9 @@
 #include <map>
 
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/time.h>
 #include <wx/utils.h>
 
 namespace treelisttest {
@@ -140,6 +140,10 @@ void TreeListFixture::SetUp()
     m_frame = new wxFrame(nullptr, wxID_ANY, "treelist", wxPoint(0, 0), wxSize(900, 600));
     m_frame->Show();
     Idle();
+    // The real pointer is parked off the frame: its enter, leave and motion
+    // events would mix with the ones the tests send.
+    m_frame->WarpPointer(1100, 900);
+    Idle();
 }
 
 void TreeListFixture::TearDown()
@@ -163,12 +167,17 @@ wxTreeListCtrl* TreeListFixture::MakeList(long style, const std::vector<int>& wi
         list->SetColumnWidth(int(c), widths[c]);
     list->SetColumnAlignment(0, wxALIGN_CENTER);
     list->SetMainColumn(mainColumn);
+    // A frame sizes its only child itself; a second list gets the same room.
+    if (m_frame->GetChildren().GetCount() > 1)
+        list->SetSize(m_frame->GetClientSize());
     m_frame->SendSizeEvent();
     // The first frame of a run is mapped, and so sized, a little later.
     for (int i = 0; i < 200 && list->GetMainWindow()->GetClientSize().y <= 0; ++i) {
         wxMilliSleep(10);
         Idle();
         m_frame->SendSizeEvent();
+        if (m_frame->GetChildren().GetCount() > 1)
+            list->SetSize(m_frame->GetClientSize());
     }
     Idle();
     return list;
@@ -189,6 +198,16 @@ std::vector<wxTreeItemId> TreeListFixture::AddRows(wxTreeListCtrl* list, const w
 
 // ---------------------------------------------------------------------------
 // Input
+
+void RunFor(int milliseconds)
+{
+    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
+    while (wxGetLocalTimeMillis() < end) {
+        testsupport::Flush();
+        wxMilliSleep(5);
+    }
+    testsupport::Flush();
+}
 
 void Mouse(wxWindow* win, wxEventType type, const wxPoint& pos, int modifiers, bool leftHeld,
            bool rightHeld)
@@ -231,26 +250,58 @@ wxPoint RowPoint(wxTreeListCtrl* list, const wxTreeItemId& item, int x)
 // ---------------------------------------------------------------------------
 // Screenshots
 
-wxImage Capture(wxWindow* win)
+namespace {
+struct PaintCounter : wxEvtHandler {
+    int painted = 0;
+    void OnPaint(wxPaintEvent& event)
+    {
+        ++painted;
+        event.Skip();
+    }
+};
+} // namespace
+
+void PaintNow(wxWindow* win)
 {
+    PaintCounter counter;
+    win->Bind(wxEVT_PAINT, &PaintCounter::OnPaint, &counter);
     win->Refresh();
     win->Update();
-    testsupport::Flush();
-    const wxSize size = win->GetClientSize();
-    const wxPoint origin = win->ClientToScreen(wxPoint(0, 0));
+    for (int i = 0; i < 400 && !counter.painted; ++i) {
+        testsupport::Flush();
+        if (!counter.painted)
+            wxMilliSleep(5);
+    }
+    win->Unbind(wxEVT_PAINT, &PaintCounter::OnPaint, &counter);
+    EXPECT_GT(counter.painted, 0) << "window " << win->GetName().utf8_str() << " was not painted";
+}
+
+wxImage Render(wxTreeListCtrl* list)
+{
+    wxTreeListMainWindow* main = list->GetMainWindow();
+    const wxSize size = main->GetClientSize();
     wxBitmap bitmap(size.x, size.y);
     {
-        wxMemoryDC mem(bitmap);
-        wxScreenDC screen;
-        mem.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(main->GetBackgroundColour()));
+        dc.Clear();
+        main->PrepareDC(dc);
+        main->PaintAll(dc, wxRegion(0, 0, size.x, size.y));
     }
     return bitmap.ConvertToImage();
 }
 
-void SaveScreenshot(wxWindow* win, const wxString& name)
+void SaveScreenshot(wxTreeListCtrl* list, const wxString& name)
 {
+    PaintNow(list->GetHeaderWindow());
+    PaintNow(list->GetMainWindow());
+    testsupport::Flush();
     wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    Capture(win).SaveFile("screenshots/" + name + ".png", wxBITMAP_TYPE_PNG);
+    const wxSize size = list->GetClientSize();
+    const wxPoint origin = list->ClientToScreen(wxPoint(0, 0));
+    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d screenshots/%s.png",
+                                              size.x, size.y, origin.x, origin.y, name);
+    EXPECT_EQ(0, wxExecute(command, wxEXEC_SYNC)) << command.utf8_str();
 }
 
 } // namespace treelisttest

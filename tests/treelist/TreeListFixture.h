@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,6 +84,9 @@ protected:
     wxFrame* m_frame = nullptr;
 };
 
+// Runs the event loop for a while (timers, focus changes).
+void RunFor(int milliseconds);
+
 // Mouse and keys, sent to a window's event handler as the toolkit would.
 enum Modifier { None = 0, Shift = 1, Ctrl = 2 };
 void Mouse(wxWindow* win, wxEventType type, const wxPoint& pos, int modifiers = None,
@@ -93,9 +97,19 @@ void Key(wxWindow* win, int code, int modifiers = None);
 // shifted right to `x` (unscrolled) when given.
 wxPoint RowPoint(wxTreeListCtrl* list, const wxTreeItemId& item, int x = -1);
 
-// The window's on-screen pixels.
-wxImage Capture(wxWindow* win);
-// Saves what the window shows as screenshots/<name>.png in the working folder.
-void SaveScreenshot(wxWindow* win, const wxString& name);
+// Repaints the window and waits until its paint handler has run: GTK 3
+// paints at the next frame, not when asked.
+void PaintNow(wxWindow* win);
+// The rows as the tree window paints them, drawn into a bitmap by its own
+// paint code with the state it has now (focus included).
+wxImage Render(wxTreeListCtrl* list);
+// Paints the control and saves what the screen shows of it as
+// screenshots/<name>.png in the working folder.
+void SaveScreenshot(wxTreeListCtrl* list, const wxString& name);
 
 } // namespace treelisttest
+
+inline void PrintTo(const wxColour& c, std::ostream* os)
+{
+    *os << "rgb(" << int(c.Red()) << "," << int(c.Green()) << "," << int(c.Blue()) << ")";
+}

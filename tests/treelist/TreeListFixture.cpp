@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/time.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 namespace treelisttest {
@@ -137,12 +138,13 @@ void TreeListFixture::SetUp()
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
-    m_frame = new wxFrame(nullptr, wxID_ANY, "treelist", wxPoint(0, 0), wxSize(900, 600));
+    const wxRect rect = FrameRect();
+    m_frame = new wxFrame(nullptr, wxID_ANY, "treelist", rect.GetPosition(), rect.GetSize());
     m_frame->Show();
-    Idle();
-    // The real pointer is parked off the frame: its enter, leave and motion
-    // events would mix with the ones the tests send.
-    m_frame->WarpPointer(1100, 900);
+    // The real pointer is parked in the screen's far corner, off every
+    // test's frame: its enter, leave and motion events would mix with the
+    // ones the tests send.  (The simulator needs a top window to exist.)
+    wxUIActionSimulator().MouseMove(wxGetDisplaySize().x - 2, wxGetDisplaySize().y - 2);
     Idle();
 }
 
@@ -171,8 +173,8 @@ wxTreeListCtrl* TreeListFixture::MakeList(long style, const std::vector<int>& wi
     if (m_frame->GetChildren().GetCount() > 1)
         list->SetSize(m_frame->GetClientSize());
     m_frame->SendSizeEvent();
-    // The first frame of a run is mapped, and so sized, a little later.
-    for (int i = 0; i < 200 && list->GetMainWindow()->GetClientSize().y <= 0; ++i) {
+    // A frame is mapped, and so sized, a little later; under load, much later.
+    for (int i = 0; i < 1000 && list->GetMainWindow()->GetClientSize().y <= 0; ++i) {
         wxMilliSleep(10);
         Idle();
         m_frame->SendSizeEvent();
@@ -267,7 +269,7 @@ void PaintNow(wxWindow* win)
     win->Bind(wxEVT_PAINT, &PaintCounter::OnPaint, &counter);
     win->Refresh();
     win->Update();
-    for (int i = 0; i < 400 && !counter.painted; ++i) {
+    for (int i = 0; i < 2000 && !counter.painted; ++i) {
         testsupport::Flush();
         if (!counter.painted)
             wxMilliSleep(5);

@@ -80,6 +80,8 @@ protected:
                                       const std::vector<std::vector<wxString>>& texts);
     // Runs idle processing so that the deferred layout happens.
     static void Idle() { testsupport::Flush(); }
+    // Where the frame goes on the screen.
+    virtual wxRect FrameRect() const { return wxRect(0, 0, 900, 600); }
 
     wxFrame* m_frame = nullptr;
 };

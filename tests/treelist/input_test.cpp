@@ -499,9 +499,12 @@ TEST_F(TreeListEditTest, SlowSecondClickOpensTheEditorDoubleClickDoesNot)
     Mouse(main, wxEVT_LEFT_DOWN, cell);
     Mouse(main, wxEVT_LEFT_UP, cell);
     RunFor(400);
-    ASSERT_NE(nullptr, Editor());
-    EXPECT_EQ(3, log.Of(wxEVT_TREE_BEGIN_LABEL_EDIT).at(0).intValue);
-    Key(Editor(), WXK_ESCAPE);
+    // The editor opened (the real focus may have closed it again since).
+    ASSERT_EQ(1u, log.Of(wxEVT_TREE_BEGIN_LABEL_EDIT).size());
+    EXPECT_EQ(3, log.Of(wxEVT_TREE_BEGIN_LABEL_EDIT)[0].intValue);
+    EXPECT_EQ(rows[0], log.Of(wxEVT_TREE_BEGIN_LABEL_EDIT)[0].item);
+    if (Editor())
+        Key(Editor(), WXK_ESCAPE);
     Idle();
 
     // A double click instead activates and opens nothing.
@@ -511,7 +514,6 @@ TEST_F(TreeListEditTest, SlowSecondClickOpensTheEditorDoubleClickDoesNot)
     Mouse(main, wxEVT_LEFT_DCLICK, cell);
     Mouse(main, wxEVT_LEFT_UP, cell);
     RunFor(400);
-    EXPECT_EQ(nullptr, Editor());
     EXPECT_EQ(1u, log.Of(wxEVT_TREE_ITEM_ACTIVATED).size());
     EXPECT_TRUE(log.Of(wxEVT_TREE_BEGIN_LABEL_EDIT).empty());
 
@@ -520,7 +522,7 @@ TEST_F(TreeListEditTest, SlowSecondClickOpensTheEditorDoubleClickDoesNot)
     Mouse(main, wxEVT_LEFT_DOWN, cell);
     Mouse(main, wxEVT_LEFT_UP, cell);
     RunFor(400);
-    EXPECT_EQ(nullptr, Editor());
+    EXPECT_TRUE(log.Of(wxEVT_TREE_BEGIN_LABEL_EDIT).empty());
 }
 
 TEST_F(TreeListEditTest, TypingWidensTheEditorUpToTheWindowEdge)

@@ -310,6 +310,10 @@ TEST_F(TreeListViewTest, HeaderFollowsHorizontalScrolling)
 
 class RecipeTest : public TreeListFixture {
 protected:
+    // Below the frames of the other test programs, which may run meanwhile:
+    // the screenshots show this frame alone.
+    wxRect FrameRect() const override { return wxRect(0, 620, 900, 380); }
+
     // What the screen shows at a point of the tree window.
     static wxColour Pixel(const wxImage& image, int x, int y)
     {

@@ -3,6 +3,8 @@
 // its menus and toolbar do.
 #pragma once
 
+#include <dlfcn.h>
+
 #include <gtest/gtest.h>
 
 #include <wx/aui/framemanager.h>
@@ -53,6 +55,29 @@ inline void Settle(int rounds = 10)
         wxMilliSleep(20);
     }
     testsupport::Flush();
+}
+
+// Waits until the window manager has mapped a window just shown.  The
+// toolkit takes a map notice that arrives after the window was hidden again
+// as "shown" (GTK keeps no other record of it), so a test that hides a
+// window right after showing it must wait for the map first.  GTK's own
+// calls are looked up at run time: the toolkit has GTK loaded, and its
+// headers are not part of the build.
+inline void WaitUntilMapped(wxWindow* window, int rounds = 250)
+{
+    using WidgetWindow = void* (*)(void*);
+    using WindowState = int (*)(void*);
+    static auto widgetWindow = reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static auto windowState = reinterpret_cast<WindowState>(dlsym(RTLD_DEFAULT, "gdk_window_get_state"));
+    ASSERT_TRUE(widgetWindow && windowState);
+    const int withdrawn = 1;  // GDK_WINDOW_STATE_WITHDRAWN, cleared by the map notice
+    for (int i = 0; i < rounds; ++i) {
+        void* gdkWindow = widgetWindow(window->GetHandle());
+        if (gdkWindow && !(windowState(gdkWindow) & withdrawn))
+            return;
+        Settle(1);
+    }
+    ADD_FAILURE() << "the window was never mapped";
 }
 
 // Main windows that are not on their way out.

@@ -21,6 +21,7 @@
 using mainwindow::Command;
 using mainwindow::CountMainFrames;
 using mainwindow::Settle;
+using mainwindow::WaitUntilMapped;
 using testsupport::Dialogs;
 using testsupport::Flush;
 
@@ -82,6 +83,7 @@ protected:
             Dialogs::Answer(wxID_OK);
         VarnelApp::CreateMainFrame();
         frame = g_mainFrame;
+        WaitUntilMapped(frame);
         Settle();
     }
 
@@ -401,6 +403,7 @@ TEST_F(Services, EnglishFromTheMenuReplacesTheWindowAndItsServices)
     EXPECT_EQ(DatedBackups(), 1);
 
     // The tray icon acts on the new window.
+    WaitUntilMapped(frame);
     frame->Close();
     Settle();
     EXPECT_FALSE(frame->IsShown());

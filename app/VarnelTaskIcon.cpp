@@ -61,9 +61,12 @@ void VarnelTaskIcon::ShowMainFrame()
 {
     if (!g_mainFrame)
         return;
+    // Un-minimise before showing: GTK remembers a minimise made while the
+    // window was shown and maps it minimised again, and the minimise that
+    // then arrives would send the window straight back to the tray.
+    g_mainFrame->Iconize(false);
     g_mainFrame->Show();
-    if (g_mainFrame->IsIconized())
-        g_mainFrame->Iconize(false);
+    g_mainFrame->Raise();
 }
 
 void VarnelTaskIcon::OnMenuOpen(wxCommandEvent&)

@@ -22,6 +22,7 @@
 #include "app/GlobalConfig.h"
 #include "app/SystemSkin.h"
 #include "plans/PlanPanel.h"
+#include "treelist/wxTreeListCtrl"
 
 namespace {
 

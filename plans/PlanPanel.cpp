@@ -12,6 +12,7 @@
 #include "app/Messages.h"
 #include "plans/PlanDialog.h"
 #include "plans/PlanTree.h"
+#include "treelist/wxTreeListCtrl"
 
 namespace {
 

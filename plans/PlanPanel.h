@@ -12,7 +12,12 @@
 
 #include "plans/PlanTable.h"
 #include "plans/UI_PlanPanel.h"
-#include "treelist/wxTreeListCtrl"
+
+// Declared only, so that the windows holding the pane do not take in the
+// tree-list control's names (they clash with the toolkit's own control).
+namespace raz {
+class wxTreeListCtrl;
+}
 
 class PlanPanel : public UI_PlanPanel {
 public:
@@ -56,7 +61,7 @@ public:
     void RefreshList();
     void UpdateButtons();
 
-    wxTreeListCtrl* m_tree;
+    raz::wxTreeListCtrl* m_tree;
 
 protected:
     void OnPaint(wxPaintEvent& event) override;

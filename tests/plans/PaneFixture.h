@@ -16,6 +16,7 @@
 
 #include "plans/PlanPanel.h"
 #include "tests/plans/PlanFixture.h"
+#include "treelist/wxTreeListCtrl"
 
 namespace plantest {
 

@@ -29,6 +29,24 @@ const char* const UpdateStatement = "update TPlan set " PLAN_ASSIGNMENTS " where
 const char* const InsertOccurrenceStatement =
     "insert into TPlan(" PLAN_COLUMNS ",parent,rcounted) values(" PLAN_PLACEHOLDERS ",?,?)";
 
+// The pane's list.  Both texts are patterns bound as values; a NULL title or
+// status counts as empty, so such a row is listed when nothing is searched.
+const char* const ListStatement =
+    "select pk,title,beginday,endday,important,urgency,status,progress,reminding,repeat,parent "
+    "from TPlan where ifnull(title,'') like ? and ifnull(status,'') like ?";
+const char* const ListFromDay = " and beginday >= ?";
+const char* const ListToDay = " and beginday <= ?";
+const char* const ListOrder = " order by beginday asc";
+
+// A plan and every plan below it.  The union drops keys already collected,
+// so a parent link that loops back ends the walk instead of running on.
+const char* const SubtreeStatement =
+    "with recursive subtree(pk) as ("
+    "select pk from TPlan where pk = ? "
+    "union select TPlan.pk from TPlan join subtree on TPlan.parent = cast(subtree.pk as text)) "
+    "select pk from subtree";
+const char* const DeleteStatement = "delete from TPlan where pk = ?";
+
 #undef PLAN_COLUMNS
 #undef PLAN_ASSIGNMENTS
 #undef Q10
@@ -235,6 +253,63 @@ int Update(wxSQLite3Database& db, const PlanRecord& plan, const wxString& pk)
     BindValues(st, plan);
     st.Bind(44, pk);
     return st.ExecuteUpdate();
+}
+
+void List(wxSQLite3Database& db, const PlanFilter& filter, std::vector<PlanListRow>* rows)
+{
+    wxString sql = ListStatement;
+    if (filter.fromDay.IsValid())
+        sql += ListFromDay;
+    if (filter.toDay.IsValid())
+        sql += ListToDay;
+    sql += ListOrder;
+
+    wxSQLite3Statement st = db.PrepareStatement(sql);
+    int i = 1;
+    st.Bind(i++, "%" + filter.title + "%");
+    st.Bind(i++, "%" + filter.status + "%");
+    if (filter.fromDay.IsValid())
+        st.Bind(i++, FormatDay(filter.fromDay));
+    if (filter.toDay.IsValid())
+        st.Bind(i++, FormatDay(filter.toDay));
+
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    while (rs.NextRow()) {
+        PlanListRow row;
+        row.pk = rs.GetAsString(0);
+        row.title = rs.GetAsString(1);
+        row.beginDay = rs.GetAsString(2);
+        row.endDay = rs.GetAsString(3);
+        row.important = rs.GetAsString(4);
+        row.urgency = rs.GetAsString(5);
+        row.status = rs.GetAsString(6);
+        row.progress = rs.GetAsString(7);
+        row.reminding = Flag(rs, 8);
+        row.repeat = Flag(rs, 9);
+        row.parent = rs.GetAsString(10);
+        rows->push_back(row);
+    }
+}
+
+std::vector<wxString> DeleteWithDescendants(wxSQLite3Database& db, const wxString& pk)
+{
+    std::vector<wxString> keys;
+    wxSQLite3Transaction transaction(&db);
+    {
+        wxSQLite3Statement st = db.PrepareStatement(SubtreeStatement);
+        st.Bind(1, pk);
+        wxSQLite3ResultSet rs = st.ExecuteQuery();
+        while (rs.NextRow())
+            keys.push_back(rs.GetAsString(0));
+    }
+    wxSQLite3Statement st = db.PrepareStatement(DeleteStatement);
+    for (const wxString& key : keys) {
+        st.Reset();
+        st.Bind(1, key);
+        st.ExecuteUpdate();
+    }
+    transaction.Commit();
+    return keys;
 }
 
 wxString InsertOccurrence(wxSQLite3Database& db, const PlanRecord& plan)

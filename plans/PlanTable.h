@@ -1,6 +1,6 @@
 // Table TPlan: one row per plan, sub-tasks pointing at their parent's key.
-// Every statement the plan editor runs on it and the binding of its values
-// live here, so the column order is written down once.
+// Every statement the plan editor and the plan pane run on it and the
+// binding of its values live here, so the column order is written down once.
 #pragma once
 
 #include <vector>
@@ -61,6 +61,30 @@ struct PlanRecord {
     int rcounted = 0;
 };
 
+// The plan pane's search.  Each part left empty (or invalid) does not
+// restrict the list.
+struct PlanFilter {
+    wxString title;       // text the title contains; '%' and '_' act as wildcards
+    wxString status;      // text the status contains, likewise
+    wxDateTime fromDay;   // first begin day listed
+    wxDateTime toDay;     // last begin day listed
+};
+
+// What the plan pane shows of a plan.
+struct PlanListRow {
+    wxString pk;
+    wxString title;
+    wxString beginDay;
+    wxString endDay;
+    wxString important;
+    wxString urgency;
+    wxString status;
+    wxString progress;
+    bool reminding = false;
+    bool repeat = false;
+    wxString parent;
+};
+
 namespace PlanTable {
 
 // Statement texts.  Values always travel as bound parameters.
@@ -85,6 +109,14 @@ int Update(wxSQLite3Database& db, const PlanRecord& plan, const wxString& pk);
 
 // Inserts the next occurrence of a repeating plan, `rcounted` included.
 wxString InsertOccurrence(wxSQLite3Database& db, const PlanRecord& plan);
+
+// The plans that pass `filter`, ordered by begin day, appended to `rows` as
+// they are read (so the rows read before an error stay).
+void List(wxSQLite3Database& db, const PlanFilter& filter, std::vector<PlanListRow>* rows);
+
+// Deletes plan `pk` with all its sub-tasks at any depth, in one
+// transaction; returns the keys deleted (none when there is no such plan).
+std::vector<wxString> DeleteWithDescendants(wxSQLite3Database& db, const wxString& pk);
 
 // Text forms of the stored values.
 wxString FormatDay(const wxDateTime& day);

@@ -1,0 +1,207 @@
+// Cost of the plan pane's reload, which every command runs: from the query
+// to the laid-out task tree, for 10,000 plans in a three-level tree and
+// 100,000 plans without sub-tasks, against the bare query of the same rows
+// (open, read every row, close).  Runs in a scratch program folder with a
+// copy of the seed database; needs a display (Xvfb will do).  Prints the
+// figures and, last, "ratio: X" = reload / bare query for 10,000 plans.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/evtloop.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+
+#include "app/Database.h"
+#include "app/GlobalConfig.h"
+#include "app/SystemSkin.h"
+#include "plans/PlanPanel.h"
+#include "treelist/wxTreeListCtrl"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void RunIdle()
+{
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    for (int i = 0; i < 100; ++i) {
+        while (loop && loop->Pending())
+            loop->Dispatch();
+        if (!wxTheApp->ProcessIdle())
+            break;
+    }
+}
+
+PlanRecord Plan(int n, const wxDateTime& begin, const wxString& parent)
+{
+    PlanRecord p;
+    p.title = wxString::Format(L"计划 %d：整理本周的会议记录", n);
+    p.important = L"重要";
+    p.urgency = L"不紧急";
+    p.beginDay = begin;
+    p.endDay = begin;
+    p.beginTime = {8, 0};
+    p.endTime = {9, 0};
+    p.status = n % 7 == 0 ? L"已完成" : L"进行中";
+    p.progress = L"0%";
+    p.remindingDay = begin;
+    p.remindingTime = {8, 0};
+    p.parent = parent;
+    return p;
+}
+
+// `count` plans with begin days spread over three years, so sub-tasks come
+// before their parents in the list as often as after.  In three levels every
+// tenth plan is a top-level one with three sub-tasks, each with two
+// sub-sub-tasks.  The keys are the insert order: the emptied table assigns
+// them from 1 again.
+void FillTable(int count, bool threeLevels)
+{
+    std::mt19937 random(20240306);
+    std::uniform_int_distribution<int> day(0, 3 * 365);
+    const wxDateTime first(1, wxDateTime::Jan, 2024);
+    RunDatabaseAction([&](wxSQLite3Database& db) {
+        db.ExecuteUpdate("delete from TPlan");
+        wxSQLite3Transaction transaction(&db);
+        int key = 0;
+        auto insert = [&](const wxString& parent) {
+            PlanTable::Insert(db, Plan(++key, first + wxDateSpan::Days(day(random)), parent));
+            return wxString::Format("%d", key);
+        };
+        while (key < count) {
+            if (!threeLevels) {
+                insert(wxString());
+                continue;
+            }
+            const wxString top = insert(wxString());
+            for (int c = 0; c < 3; ++c) {
+                const wxString child = insert(top);
+                for (int g = 0; g < 2; ++g)
+                    insert(child);
+            }
+        }
+        transaction.Commit();
+    });
+}
+
+double BareQuery(size_t* rows)
+{
+    const auto start = Clock::now();
+    std::vector<PlanListRow> list;
+    RunDatabaseAction([&](wxSQLite3Database& db) { PlanTable::List(db, PlanFilter(), &list); });
+    *rows = list.size();
+    return MillisSince(start);
+}
+
+double Reload(PlanPanel* pane)
+{
+    const auto start = Clock::now();
+    pane->RefreshList();
+    RunIdle();
+    return MillisSince(start);
+}
+
+struct Figures {
+    double reload;
+    double query;
+};
+
+Figures Measure(wxFrame* frame, const char* what, int count, bool threeLevels)
+{
+    FillTable(count, threeLevels);
+    auto* pane = new PlanPanel(frame);
+    frame->SendSizeEvent();
+    // No search: every plan.
+    wxCommandEvent query(wxEVT_BUTTON, pane->m_queryButton->GetId());
+    pane->m_queryButton->GetEventHandler()->ProcessEvent(query);
+    RunIdle();
+
+    std::vector<double> reloads, queries;
+    size_t rows = 0;
+    for (int round = 0; round < 5; ++round) {
+        reloads.push_back(Reload(pane));
+        queries.push_back(BareQuery(&rows));
+    }
+    const size_t shown = pane->m_tree->GetCount();
+    const size_t top = pane->m_tree->GetChildrenCount(pane->m_tree->GetRootItem(), false);
+    const Figures f = {Median(reloads), Median(queries)};
+    std::printf("%s, %d plans: reload %.1f ms, bare query %.1f ms "
+                "(%zu rows read, %zu in the tree, %zu at its top level)\n",
+                what, count, f.reload, f.query, rows, shown, top);
+    std::fflush(stdout);
+    pane->Destroy();
+    RunIdle();
+    return f;
+}
+
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wxApp::SetInstance(new BenchApp);
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "cannot start the toolkit (is DISPLAY set?)\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    wxEventLoopBase* loop = wxTheApp->GetTraits()->CreateEventLoop();
+    wxEventLoopBase::SetActive(loop);
+
+    const wxString folder = wxFileName::CreateTempFileName("planbench");
+    wxRemoveFile(folder);
+    wxFileName::Mkdir(folder);
+    const wxString oldCwd = wxGetCwd();
+    if (!wxCopyFile(RAZ_SEED_DIR "/razuzaza.db", folder + "/razuzaza.db") ||
+        !wxSetWorkingDirectory(folder)) {
+        std::fprintf(stderr, "cannot set up the program folder %s\n",
+                     static_cast<const char*>(folder.utf8_str()));
+        return 1;
+    }
+    GlobalConfig::m_systemSkin = new SystemSkin;
+
+    double ratio = 0;
+    {
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "plan_pane", wxPoint(0, 0), wxSize(1200, 800));
+        frame->Show();
+        RunIdle();
+        const Figures tree = Measure(frame, "three-level tree", 10000, true);
+        Measure(frame, "flat", 100000, false);
+        ratio = tree.reload / tree.query;
+        frame->Destroy();
+        RunIdle();
+    }
+
+    delete GlobalConfig::m_systemSkin;
+    GlobalConfig::m_systemSkin = nullptr;
+    wxSetWorkingDirectory(oldCwd);
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    std::printf("ratio: %.2f\n", ratio);
+    wxTheApp->OnExit();
+    wxEventLoopBase::SetActive(nullptr);
+    delete loop;
+    wxEntryCleanup();
+    return 0;
+}

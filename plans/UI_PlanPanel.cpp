@@ -1,0 +1,243 @@
+#include "plans/UI_PlanPanel.h"
+
+#include <wx/intl.h>
+#include <wx/statbox.h>
+
+namespace {
+
+wxPanel* Panel(wxWindow* parent)
+{
+    return new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+}
+
+wxStaticText* Label(wxWindow* parent, const wxString& text)
+{
+    auto* label = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0);
+    label->Wrap(-1);
+    return label;
+}
+
+wxButton* Button(wxWindow* parent, int id, const wxString& text)
+{
+    return new wxButton(parent, id, text, wxDefaultPosition, wxDefaultSize, 0);
+}
+
+wxFlexGridSizer* Grid(int rows, int cols)
+{
+    auto* grid = new wxFlexGridSizer(rows, cols, 0, 0);
+    grid->SetFlexibleDirection(wxBOTH);
+    grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    return grid;
+}
+
+// A panel receives its sizer once its children are in it.
+void Finish(wxWindow* panel, wxSizer* sizer)
+{
+    panel->SetSizer(sizer);
+    panel->Layout();
+    sizer->Fit(panel);
+}
+
+// Pickers that may hold no date: GTK has only the drop-down kind (the spin
+// kind asserts there), and it starts on today unless told otherwise.
+wxDatePickerCtrl* OptionalDayPicker(wxWindow* parent)
+{
+    auto* picker = new wxDatePickerCtrl(parent, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
+                                        wxDefaultSize,
+                                        wxDP_DROPDOWN | wxDP_SHOWCENTURY | wxDP_ALLOWNONE,
+                                        wxDefaultValidator, wxS("datectrl"));
+    picker->SetValue(wxInvalidDateTime);
+    return picker;
+}
+
+} // namespace
+
+UI_PlanPanel::UI_PlanPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                           const wxSize& size, long style)
+    : wxPanel(parent, id, pos, size, style)
+{
+    auto* paneSizer = Grid(1, 1);
+    paneSizer->AddGrowableRow(0);
+    paneSizer->AddGrowableCol(0);
+
+    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0,
+                                      wxS("splitter"));
+    m_splitter->SetSashGravity(0.0);
+    m_splitter->SetMinimumPaneSize(10);
+    m_splitter->Connect(wxEVT_IDLE, wxIdleEventHandler(UI_PlanPanel::OnSplitterIdle), nullptr,
+                        this);
+
+    BuildListSide();
+    BuildSearchSide();
+
+    m_splitter->SplitVertically(m_leftPane, m_rightPane, -kSearchSideWidth);
+    paneSizer->Add(m_splitter, 1, wxEXPAND, 5);
+
+    SetSizer(paneSizer);
+    Layout();
+    paneSizer->Fit(this);
+
+    ConnectEvents(true);
+}
+
+UI_PlanPanel::~UI_PlanPanel()
+{
+    ConnectEvents(false);
+}
+
+void UI_PlanPanel::BuildListSide()
+{
+    m_leftPane = Panel(m_splitter);
+    auto* leftSizer = Grid(2, 1);
+    leftSizer->AddGrowableRow(0);
+    leftSizer->AddGrowableCol(0);
+
+    m_listPanel = Panel(m_leftPane);
+    m_listPanel->SetMinSize(wxSize(600, -1));
+    auto* listBox = new wxStaticBoxSizer(
+        new wxStaticBox(m_listPanel, wxID_ANY, _(L"计划列表")), wxVERTICAL);
+
+    m_buttonPanel = Panel(m_listPanel);
+    {
+        auto* buttons = Grid(1, 6);
+        m_newButton = Button(m_buttonPanel, 1000, _(L"新建"));
+        m_modifyButton = Button(m_buttonPanel, 1001, _(L"修改"));
+        m_deleteButton = Button(m_buttonPanel, 1002, _(L"删除"));
+        m_newSubTaskButton = Button(m_buttonPanel, 1003, _(L"新建子任务"));
+        m_completeButton = Button(m_buttonPanel, 1004, _(L"完成"));
+        for (wxButton* b : {m_newButton, m_modifyButton, m_deleteButton, m_newSubTaskButton,
+                            m_completeButton})
+            buttons->Add(b, 0, wxLEFT, 5);
+        buttons->Add(0, 0, 1, wxEXPAND, 5);
+        Finish(m_buttonPanel, buttons);
+    }
+    listBox->Add(m_buttonPanel, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT, 15);
+
+    m_treePanel = Panel(m_listPanel);
+    m_treeSizer = Grid(1, 1);
+    m_treeSizer->AddGrowableRow(0);
+    m_treeSizer->AddGrowableCol(0);
+    m_treePanel->SetSizer(m_treeSizer);
+    m_treePanel->Layout();
+    m_treeSizer->Fit(m_treePanel);
+    listBox->Add(m_treePanel, 1, wxEXPAND | wxBOTTOM | wxLEFT | wxRIGHT, 15);
+    Finish(m_listPanel, listBox);
+
+    leftSizer->Add(m_listPanel, 1, wxEXPAND | wxALL, 15);
+    Finish(m_leftPane, leftSizer);
+}
+
+void UI_PlanPanel::BuildSearchSide()
+{
+    m_rightPane = Panel(m_splitter);
+    auto* rightSizer = Grid(3, 1);
+    rightSizer->AddGrowableCol(0);
+
+    m_rightTopPanel = Panel(m_rightPane);
+    rightSizer->Add(m_rightTopPanel, 1, wxEXPAND | wxALL, 5);
+
+    auto* dayBox = new wxStaticBoxSizer(
+        new wxStaticBox(m_rightPane, wxID_ANY, _(L"按日期查询")), wxVERTICAL);
+    m_calendar = new wxCalendarCtrl(m_rightPane, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
+                                    wxDefaultSize,
+                                    wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS |
+                                        wxCAL_SEQUENTIAL_MONTH_SELECTION |
+                                        wxCAL_SHOW_SURROUNDING_WEEKS,
+                                    wxS("CalendarCtrl"));
+    m_calendar->SetMinSize(wxSize(280, -1));
+    dayBox->Add(m_calendar, 0, wxEXPAND | wxALL, 10);
+
+    m_todayPanel = Panel(m_rightPane);
+    {
+        auto* sizer = Grid(2, 2);
+        m_todayLabel = Label(m_todayPanel, _(L"今天是2008年9月6日"));
+        m_todayButton = Button(m_todayPanel, 1005, _(L"今天"));
+        sizer->Add(m_todayLabel, 0, wxALL, 5);
+        sizer->Add(m_todayButton, 0, wxALL, 5);
+        Finish(m_todayPanel, sizer);
+    }
+    dayBox->Add(m_todayPanel, 0, wxALIGN_RIGHT | wxALL, 5);
+    rightSizer->Add(dayBox, 1, wxEXPAND | wxALL, 5);
+
+    auto* queryBox = new wxStaticBoxSizer(
+        new wxStaticBox(m_rightPane, wxID_ANY, _(L"按输入条件查询")), wxVERTICAL);
+    m_queryPanel = Panel(m_rightPane);
+    {
+        auto* sizer = Grid(0, 2);
+        sizer->AddGrowableCol(1);
+
+        m_titleLabel = Label(m_queryPanel, _(L"主题"));
+        m_title = new wxTextCtrl(m_queryPanel, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                 wxDefaultSize, 0);
+        m_title->SetMaxLength(kTitleLimit);
+        m_fromDayLabel = Label(m_queryPanel, _(L"起始日期"));
+        m_fromDay = OptionalDayPicker(m_queryPanel);
+        m_toDayLabel = Label(m_queryPanel, _(L"截止日期"));
+        m_toDay = OptionalDayPicker(m_queryPanel);
+        m_statusLabel = Label(m_queryPanel, _(L"状态"));
+        m_status = new wxListBox(m_queryPanel, wxID_ANY, wxDefaultPosition, wxSize(-1, 110), 0,
+                                 nullptr, 0);
+        // The empty item stands for any status.
+        m_status->Append(wxString());
+        for (const wchar_t* status : {L"未开始", L"进行中", L"等待中", L"已推迟", L"已取消", L"已完成"})
+            m_status->Append(wxGetTranslation(status));
+        m_queryPadLabel = Label(m_queryPanel, wxS("MyLabel"));
+        m_queryPadLabel->Hide();
+        m_queryButton = Button(m_queryPanel, 1006, _(L"查询"));
+
+        const struct {
+            wxWindow* label;
+            wxWindow* field;
+            int flags;
+        } rows[] = {
+            {m_titleLabel, m_title, wxEXPAND | wxALL},
+            {m_fromDayLabel, m_fromDay, wxEXPAND | wxALL},
+            {m_toDayLabel, m_toDay, wxEXPAND | wxALL},
+            {m_statusLabel, m_status, wxEXPAND | wxALL},
+            {m_queryPadLabel, m_queryButton, wxALIGN_RIGHT | wxALL},
+        };
+        for (const auto& row : rows) {
+            sizer->Add(row.label, 0, wxALL, 5);
+            sizer->Add(row.field, 0, row.flags, 5);
+        }
+        Finish(m_queryPanel, sizer);
+    }
+    queryBox->Add(m_queryPanel, 0, wxEXPAND | wxALL, 5);
+    rightSizer->Add(queryBox, 1, wxEXPAND | wxALL, 5);
+
+    Finish(m_rightPane, rightSizer);
+}
+
+void UI_PlanPanel::OnSplitterIdle(wxIdleEvent& event)
+{
+    m_splitter->SetSashPosition(-kSearchSideWidth, true);
+    m_splitter->Disconnect(wxEVT_IDLE, wxIdleEventHandler(UI_PlanPanel::OnSplitterIdle), nullptr,
+                           this);
+}
+
+// Connecting and disconnecting walk the same list, so the destructor undoes
+// exactly what the constructor did.
+void UI_PlanPanel::ConnectEvents(bool connect)
+{
+    auto link = [this, connect](wxEvtHandler* source, wxEventType type,
+                                wxObjectEventFunction handler) {
+        if (connect)
+            source->Connect(wxID_ANY, wxID_ANY, type, handler, nullptr, this);
+        else
+            source->Disconnect(wxID_ANY, wxID_ANY, type, handler, nullptr, this);
+    };
+    link(this, wxEVT_PAINT, wxPaintEventHandler(UI_PlanPanel::OnPaint));
+    link(this, wxEVT_SIZE, wxSizeEventHandler(UI_PlanPanel::OnSize));
+    link(m_splitter, wxEVT_KEY_UP, wxKeyEventHandler(UI_PlanPanel::OnKeyUp));
+    link(m_newButton, wxEVT_BUTTON, wxCommandEventHandler(UI_PlanPanel::OnNew));
+    link(m_modifyButton, wxEVT_BUTTON, wxCommandEventHandler(UI_PlanPanel::OnModify));
+    link(m_deleteButton, wxEVT_BUTTON, wxCommandEventHandler(UI_PlanPanel::OnDelete));
+    link(m_newSubTaskButton, wxEVT_BUTTON, wxCommandEventHandler(UI_PlanPanel::OnNewSubTask));
+    link(m_completeButton, wxEVT_BUTTON, wxCommandEventHandler(UI_PlanPanel::OnComplete));
+    link(m_calendar, wxEVT_CALENDAR_SEL_CHANGED,
+         wxCalendarEventHandler(UI_PlanPanel::OnCalendarSelChanged));
+    link(m_calendar, wxEVT_KEY_UP, wxKeyEventHandler(UI_PlanPanel::OnKeyUp));
+    link(m_todayButton, wxEVT_BUTTON, wxCommandEventHandler(UI_PlanPanel::OnToday));
+    link(m_status, wxEVT_LISTBOX, wxCommandEventHandler(UI_PlanPanel::OnStatusSelected));
+    link(m_queryButton, wxEVT_BUTTON, wxCommandEventHandler(UI_PlanPanel::OnQuery));
+}

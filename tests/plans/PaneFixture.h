@@ -1,0 +1,221 @@
+// The plan pane in a frame of its own, on a fresh program folder, with
+// helpers that read the task tree back as the user sees it and drive the
+// pane's buttons, tree events and pop-up menu.
+#pragma once
+
+#include <dlfcn.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include "plans/PlanPanel.h"
+#include "tests/plans/PlanFixture.h"
+#include "treelist/wxTreeListCtrl"
+
+namespace plantest {
+
+inline wxString DayFromToday(int days)
+{
+    return PlanTable::FormatDay(wxDateTime::Today() + wxDateSpan::Days(days));
+}
+
+// Runs a pop-up menu that the pane opens: records which items it offers and
+// whether each is enabled, then chooses one (or none) the way a click does.
+// GTK offers no toolkit call for this, so the menu's own GTK functions are
+// looked up in the running process.
+class PopupScript {
+public:
+    explicit PopupScript(wxWindow* pane) : m_pane(pane)
+    {
+        m_pane->Bind(wxEVT_MENU_OPEN, &PopupScript::OnOpen, this);
+        m_timer.Bind(wxEVT_TIMER, &PopupScript::OnTimer, this);
+    }
+    ~PopupScript() { m_pane->Unbind(wxEVT_MENU_OPEN, &PopupScript::OnOpen, this); }
+
+    // 0 closes the menu without choosing.
+    int choose = 0;
+    bool opened = false;
+    std::vector<std::pair<wxString, bool>> items;  // label, enabled
+
+private:
+    void OnOpen(wxMenuEvent& event)
+    {
+        event.Skip();
+        if (!event.GetMenu() || opened)
+            return;
+        opened = true;
+        m_menu = event.GetMenu();
+        for (wxMenuItem* item : m_menu->GetMenuItems())
+            items.emplace_back(item->GetItemLabelText(), item->IsEnabled());
+        // Not from inside the menu's own mapping.
+        m_timer.StartOnce(50);
+    }
+
+    void OnTimer(wxTimerEvent&)
+    {
+        using Activate = void (*)(void*, void*, int);
+        using Cancel = void (*)(void*);
+        static const auto activate =
+            reinterpret_cast<Activate>(dlsym(RTLD_DEFAULT, "gtk_menu_shell_activate_item"));
+        static const auto cancel =
+            reinterpret_cast<Cancel>(dlsym(RTLD_DEFAULT, "gtk_menu_shell_cancel"));
+        ASSERT_TRUE(activate && cancel);
+        wxMenuItem* item = choose ? m_menu->FindItem(choose) : nullptr;
+        if (item)
+            activate(m_menu->m_menu, item->GetMenuItem(), 1);
+        else
+            cancel(m_menu->m_menu);
+    }
+
+    wxWindow* m_pane;
+    wxMenu* m_menu = nullptr;
+    wxTimer m_timer;
+};
+
+class PaneFixture : public PlanFixture {
+protected:
+    void TearDown() override
+    {
+        if (m_frame)
+            m_frame->Destroy();
+        PlanFixture::TearDown();
+    }
+
+    // The pane as the main window makes it, in a frame of the given size.
+    PlanPanel* Build(const wxSize& size = wxSize(1100, 700))
+    {
+        m_frame = new wxFrame(nullptr, wxID_ANY, "plans", wxDefaultPosition, size);
+        m_pane = new PlanPanel(m_frame);
+        m_frame->Show();
+        // The window manager gives the frame its size a little later, after
+        // a first report of a tiny one: wait until the size holds.
+        for (int i = 0, steady = 0; i < 300 && steady < 10; ++i) {
+            wxMilliSleep(10);
+            testsupport::Flush();
+            steady = m_frame->GetSize() == size ? steady + 1 : 0;
+        }
+        m_frame->SendSizeEvent();
+        testsupport::Flush();
+        return m_pane;
+    }
+
+    // A plan as the editor stores it, with what the tree shows of it.
+    wxString AddPlan(const wxString& title, const wxString& beginDay,
+                     const wxString& parent = wxString(), const wxString& status = L"进行中",
+                     bool repeat = false)
+    {
+        PlanRecord p = StoredPlan();
+        p.title = title;
+        p.beginDay = PlanTable::ParseDay(beginDay);
+        p.endDay = p.beginDay;
+        p.status = status;
+        p.progress = status == L"已完成" ? L"100%" : L"0%";
+        p.parent = parent;
+        p.repeat = repeat;
+        p.repeatType = 0;
+        return Insert(p);
+    }
+
+    void Execute(const wxString& sql)
+    {
+        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) { db.ExecuteUpdate(sql); }));
+    }
+
+    wxTreeListCtrl* Tree() { return m_pane->m_tree; }
+
+    // The tree as the user reads it: titles, sub-tasks in brackets, "~"
+    // after a title drawn in the completed grey; e.g. "A[B~,C],D".
+    std::string Outline() { return Outline(Tree()->GetRootItem()); }
+
+    std::string Outline(const wxTreeItemId& parent)
+    {
+        std::string text;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId item = Tree()->GetFirstChild(parent, cookie); item.IsOk();
+             item = Tree()->GetNextSibling(item)) {
+            if (!text.empty())
+                text += ",";
+            text += Tree()->GetItemText(item, PlanPanel::ColumnTitle).utf8_string();
+            if (Tree()->GetItemTextColour(item) == PlanPanel::CompletedColour())
+                text += "~";
+            if (Tree()->GetChildrenCount(item, false) > 0)
+                text += "[" + Outline(item) + "]";
+        }
+        return text;
+    }
+
+    wxTreeItemId TreeRow(const wxString& title)
+    {
+        for (wxTreeItemId item = Tree()->GetNext(Tree()->GetRootItem()); item.IsOk();
+             item = Tree()->GetNext(item))
+            if (Tree()->GetItemText(item, PlanPanel::ColumnTitle) == title)
+                return item;
+        ADD_FAILURE() << "no row " << title.utf8_string();
+        return wxTreeItemId();
+    }
+
+    wxString SelectedTitle()
+    {
+        const wxTreeItemId item = Tree()->GetSelection();
+        return item.IsOk() ? Tree()->GetItemText(item, PlanPanel::ColumnTitle) : wxString();
+    }
+
+    void Select(const wxString& title) { Tree()->SelectItem(TreeRow(title)); }
+
+    // A tree event as the control sends it: its id, the control as object.
+    void SendTree(wxEventType type, const wxTreeItemId& item)
+    {
+        wxTreeEvent event(type, Tree()->GetId());
+        event.SetEventObject(Tree());
+        event.SetItem(item);
+        Tree()->GetEventHandler()->ProcessEvent(event);
+    }
+
+    // Enabled state of 修改, 删除, 新建子任务, 完成.
+    std::vector<bool> SelectionButtons()
+    {
+        return {m_pane->m_modifyButton->IsEnabled(), m_pane->m_deleteButton->IsEnabled(),
+                m_pane->m_newSubTaskButton->IsEnabled(), m_pane->m_completeButton->IsEnabled()};
+    }
+
+    // Opens the pop-up menu by a right click on `item` (null: empty space)
+    // and chooses `choose` from it (0: nothing).
+    std::vector<std::pair<wxString, bool>> RightClick(const wxTreeItemId& item, int choose = 0)
+    {
+        PopupScript script(m_pane);
+        script.choose = choose;
+        // The control selects what is under the pointer, or nothing, first.
+        if (item.IsOk()) {
+            Tree()->SelectItem(item);
+        } else {
+            Tree()->UnselectAll();
+            SendTree(wxEVT_TREE_SEL_CHANGED, wxTreeItemId());
+        }
+        SendTree(wxEVT_TREE_ITEM_RIGHT_CLICK, item);
+        EXPECT_TRUE(script.opened);
+        return script.items;
+    }
+
+    // Answers the next editor run with `drive`, which gets the editor.
+    static void DriveEditor(std::function<void(PlanDialog&)> drive)
+    {
+        testsupport::Dialogs::Drive([drive](wxDialog& d) {
+            auto* editor = dynamic_cast<PlanDialog*>(&d);
+            ASSERT_NE(editor, nullptr) << "not the plan editor: " << d.GetName().utf8_string();
+            drive(*editor);
+            if (editor->IsModal())
+                editor->EndModal(1);
+        });
+    }
+
+    wxFrame* m_frame = nullptr;
+    PlanPanel* m_pane = nullptr;
+};
+
+} // namespace plantest

@@ -11,6 +11,8 @@
 
 #include "app/Database.h"
 
+#include "bench/BenchSupport.h"
+
 namespace {
 
 const char kSchema[] =
@@ -35,11 +37,6 @@ double MillisPerAction(Open open, int rounds)
     return spent.count() / rounds;
 }
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 } // namespace
 
@@ -74,8 +71,8 @@ int main()
                 [&](wxSQLite3Database& db) { db.Open(plain, wxEmptyString, WXSQLITE_OPEN_READWRITE); }, rounds));
             encRuns.push_back(MillisPerAction([&](wxSQLite3Database& db) { OpenDatabaseFile(&db, encrypted); }, rounds));
         }
-        const double plainMs = Median(plainRuns);
-        const double encMs = Median(encRuns);
+        const double plainMs = bench::Median(plainRuns);
+        const double encMs = bench::Median(encRuns);
         std::printf("plain action:     %.4f ms\n", plainMs);
         std::printf("encrypted action: %.4f ms\n", encMs);
         std::printf("ratio: %.2f\n", encMs / plainMs);

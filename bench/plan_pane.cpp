@@ -24,31 +24,14 @@
 #include "plans/PlanPanel.h"
 #include "treelist/wxTreeListCtrl"
 
+#include "bench/BenchSupport.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double MillisSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void RunIdle()
-{
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    for (int i = 0; i < 100; ++i) {
-        while (loop && loop->Pending())
-            loop->Dispatch();
-        if (!wxTheApp->ProcessIdle())
-            break;
-    }
-}
+using bench::Clock;
+using bench::Median;
+using bench::MillisSince;
+using bench::RunIdle;
 
 PlanRecord Plan(int n, const wxDateTime& begin, const wxString& parent)
 {

@@ -116,8 +116,17 @@ int wxTreeListMainWindow::MainTextHeight(wxTreeListNode* item)
             cache->font = item->IsBold() ? m_boldFont : m_normalFont;
     }
     int h = 0;
-    if (!cache || !FastTextHeight(*cache, text, &h))
+    if (!cache) {
         MeasureDirect(text, font, &extent.width, &h, nullptr);
+    } else if (!FastTextHeight(*cache, text, &h)) {
+        auto known = cache->texts.find(text);
+        if (known != cache->texts.end()) {
+            h = known->second;
+        } else {
+            MeasureDirect(text, font, &extent.width, &h, nullptr);
+            cache->texts.emplace(text, h);
+        }
+    }
     if (!isVirtual) {
         extent.height = h;
         extent.generation = m_textGeneration;
@@ -245,8 +254,12 @@ void wxTreeListMainWindow::CalculatePositions()
 {
     if (!m_root)
         return;
+    m_laidOutRows = 0;
     int y = 2;
     CalculateSubtreePositions(m_root, MeasureDC(), 0, y, MainColumnX());
+    for (FontMetricsCache& cache : m_metrics)
+        if (cache.texts.size() > 2 * m_laidOutRows + 1024)
+            cache.texts.clear();
 }
 
 void wxTreeListMainWindow::CalculateSubtreePositions(wxTreeListNode* item, wxDC& dc, int level,
@@ -260,6 +273,7 @@ void wxTreeListMainWindow::CalculateSubtreePositions(wxTreeListNode* item, wxDC&
     const int depth = HasStyle(wxTR_HIDE_ROOT) ? level - 1 : level;
 
     if (!(HasStyle(wxTR_HIDE_ROOT) && level == 0)) {
+        ++m_laidOutRows;
         CalculateItemSize(item, dc);
         item->SetX(start + m_indent * depth);
         item->SetY(y);

@@ -10,6 +10,7 @@
 #include <wx/brush.h>
 #include <wx/dcmemory.h>
 #include <wx/font.h>
+#include <wx/hashmap.h>
 #include <wx/imaglist.h>
 #include <wx/pen.h>
 #include <wx/scrolwin.h>
@@ -402,15 +403,24 @@ protected:
     bool m_sorting = false;
 
     // Measuring: one memory context kept for the window's life, and per
-    // font the extent of each character met so far.
+    // font the extent of each character met so far, and the heights of the
+    // texts that had to be measured whole (those mixing scripts), kept from
+    // one layout to the next: a pane rebuilds all its rows after every
+    // change, mostly with the texts they had, and measuring such a text is
+    // the dearest step of a layout.  Once the table holds far more texts
+    // than the tree has rows it is emptied, so it stays the size of the
+    // tree.
     struct CharExtent {
         int height;
         int descent;
     };
+    using TextHeights = std::unordered_map<wxString, int, wxStringHash, wxStringEqual>;
     struct FontMetricsCache {
         wxFont font;
         std::unordered_map<wxChar, CharExtent> chars;
+        TextHeights texts;
     };
+    size_t m_laidOutRows = 0;
     wxBitmap m_measureBitmap;
     std::unique_ptr<wxMemoryDC> m_measureDC;
     FontMetricsCache m_metrics[2];

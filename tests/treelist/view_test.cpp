@@ -133,6 +133,38 @@ TEST_F(TreeListViewTest, RowHeightsFollowEachTextsExtent)
     }
 }
 
+TEST_F(TreeListViewTest, RowHeightsStayRightAcrossReloadsAndFontChanges)
+{
+    // Heights of texts measured whole are remembered between layouts; a
+    // reload with the same texts, and one after a change of font, must
+    // still give each row what its font measures.
+    wxTreeListCtrl* list = MakeList(kFlatList | wxTR_HAS_VARIABLE_ROW_HEIGHT, {300}, 0);
+    wxTreeListMainWindow* main = list->GetMainWindow();
+    const wxTreeItemId root = list->AddRoot("");
+    const auto texts = Texts({L"中文 abc 12", L"计划 7：整理会议记录", L"Ωμέγα 中"});
+    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    for (int round = 0; round < 3; ++round) {
+        if (round == 2) {
+            font.SetPointSize(font.GetPointSize() * 2);
+            list->SetFont(font);
+        }
+        list->DeleteChildren(root);
+        std::vector<wxTreeItemId> items;
+        for (const wxString& text : texts)
+            items.push_back(list->AppendItem(root, text));
+        SendIdle(main);
+        wxClientDC dc(main);
+        dc.SetFont(font);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            int w = 0, h = 0;
+            dc.GetTextExtent(texts[i], &w, &h);
+            wxRect rect;
+            list->GetBoundingRect(items[i], rect);
+            EXPECT_EQ(Grown(h), rect.height) << "round " << round << ": " << texts[i];
+        }
+    }
+}
+
 TEST_F(TreeListViewTest, LineHeightFormulaAndImages)
 {
     wxTreeListCtrl* list = MakeList(kFlatList, {300}, 0);

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/apptrait.h>
 #include <wx/evtloop.h>
+#include <wx/init.h>
 
 namespace bench {
 
@@ -35,5 +38,43 @@ inline void RunIdle()
             break;
     }
 }
+
+// The toolkit started on the display for a benchmark that builds windows,
+// with an event loop active for idle processing; stopped again at the end
+// of the scope.
+class GuiSession {
+public:
+    GuiSession(int argc, char** argv)
+    {
+        wxApp::SetInstance(new App);
+        if (!wxEntryStart(argc, argv)) {
+            std::fprintf(stderr, "cannot start the toolkit (is DISPLAY set?)\n");
+            return;
+        }
+        wxTheApp->CallOnInit();
+        m_loop = wxTheApp->GetTraits()->CreateEventLoop();
+        wxEventLoopBase::SetActive(m_loop);
+    }
+    ~GuiSession()
+    {
+        if (!m_loop)
+            return;
+        wxTheApp->OnExit();
+        wxEventLoopBase::SetActive(nullptr);
+        delete m_loop;
+        wxEntryCleanup();
+    }
+    GuiSession(const GuiSession&) = delete;
+    GuiSession& operator=(const GuiSession&) = delete;
+
+    bool Started() const { return m_loop != nullptr; }
+
+private:
+    class App : public wxApp {
+    public:
+        bool OnInit() override { return true; }
+    };
+    wxEventLoopBase* m_loop = nullptr;
+};
 
 } // namespace bench

@@ -11,12 +11,9 @@
 #include <vector>
 
 #include <wx/app.h>
-#include <wx/apptrait.h>
-#include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 
 #include "app/Database.h"
 #include "app/GlobalConfig.h"
@@ -135,23 +132,13 @@ Figures Measure(wxFrame* frame, const char* what, int count, bool threeLevels)
     return f;
 }
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new BenchApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start the toolkit (is DISPLAY set?)\n");
+    const bench::GuiSession session(argc, argv);
+    if (!session.Started())
         return 1;
-    }
-    wxTheApp->CallOnInit();
-    wxEventLoopBase* loop = wxTheApp->GetTraits()->CreateEventLoop();
-    wxEventLoopBase::SetActive(loop);
 
     const wxString folder = wxFileName::CreateTempFileName("planbench");
     wxRemoveFile(folder);
@@ -182,9 +169,5 @@ int main(int argc, char** argv)
     wxSetWorkingDirectory(oldCwd);
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     std::printf("ratio: %.2f\n", ratio);
-    wxTheApp->OnExit();
-    wxEventLoopBase::SetActive(nullptr);
-    delete loop;
-    wxEntryCleanup();
     return 0;
 }

@@ -10,12 +10,9 @@
 #include <vector>
 
 #include <wx/app.h>
-#include <wx/apptrait.h>
 #include <wx/dataview.h>
 #include <wx/dcmemory.h>
-#include <wx/evtloop.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 
 #include "treelist/wxTreeListCtrl"
 
@@ -143,21 +140,11 @@ double PaintScreen(wxTreeListCtrl* list, const wxTreeItemId& item, int rounds)
 
 } // namespace
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new BenchApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start the toolkit (is DISPLAY set?)\n");
+    const bench::GuiSession session(argc, argv);
+    if (!session.Started())
         return 1;
-    }
-    wxTheApp->CallOnInit();
-    wxEventLoopBase* loop = wxTheApp->GetTraits()->CreateEventLoop();
-    wxEventLoopBase::SetActive(loop);
     {
         auto* frame = new wxFrame(nullptr, wxID_ANY, "treelist_fill", wxPoint(0, 0),
                                   wxSize(1000, 700));
@@ -202,9 +189,5 @@ int main(int argc, char** argv)
         RunIdle();
         std::printf("ratio: %.4f\n", treeTimes[1] / viewTimes[1]);
     }
-    wxTheApp->OnExit();
-    wxEventLoopBase::SetActive(nullptr);
-    delete loop;
-    wxEntryCleanup();
     return 0;
 }

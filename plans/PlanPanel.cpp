@@ -8,6 +8,7 @@
 #include <wx/msgdlg.h>
 
 #include "app/Database.h"
+#include "app/EventLinks.h"
 #include "app/GlobalConfig.h"
 #include "app/Messages.h"
 #include "plans/PlanDialog.h"
@@ -94,12 +95,9 @@ void PlanPanel::ConnectTreeEvents(bool connect)
         {wxEVT_TREE_ITEM_RIGHT_CLICK, wxTreeEventHandler(PlanPanel::OnItemRightClick)},
         {wxEVT_TREE_SEL_CHANGED, wxTreeEventHandler(PlanPanel::OnSelChanged)},
     };
-    for (const auto& link : links) {
-        if (connect)
-            m_tree->Connect(wxID_ANY, wxID_ANY, link.type, link.handler, nullptr, this);
-        else
-            m_tree->Disconnect(wxID_ANY, wxID_ANY, link.type, link.handler, nullptr, this);
-    }
+    const EventLinks link(this, connect);
+    for (const auto& l : links)
+        link(m_tree, l.type, l.handler);
 }
 
 void PlanPanel::ApplySkin()

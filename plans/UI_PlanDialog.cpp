@@ -7,6 +7,8 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
+#include "app/EventLinks.h"
+
 namespace {
 
 wxStaticText* Label(wxWindow* parent, const wxString& text)
@@ -598,13 +600,7 @@ void UI_PlanDialog::BuildButtons()
 // exactly what the constructor did.
 void UI_PlanDialog::ConnectEvents(bool connect)
 {
-    auto link = [this, connect](wxEvtHandler* source, wxEventType type,
-                                wxObjectEventFunction handler) {
-        if (connect)
-            source->Connect(wxID_ANY, wxID_ANY, type, handler, nullptr, this);
-        else
-            source->Disconnect(wxID_ANY, wxID_ANY, type, handler, nullptr, this);
-    };
+    const EventLinks link(this, connect);
     const auto field = wxCommandEventHandler(UI_PlanDialog::OnFieldChanged);
     const auto spin = wxSpinEventHandler(UI_PlanDialog::OnSpinChanged);
     const auto time = wxCommandEventHandler(UI_PlanDialog::OnTimeChanged);

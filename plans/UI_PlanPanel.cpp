@@ -3,6 +3,8 @@
 #include <wx/intl.h>
 #include <wx/statbox.h>
 
+#include "app/EventLinks.h"
+
 namespace {
 
 wxPanel* Panel(wxWindow* parent)
@@ -219,13 +221,7 @@ void UI_PlanPanel::OnSplitterIdle(wxIdleEvent& event)
 // exactly what the constructor did.
 void UI_PlanPanel::ConnectEvents(bool connect)
 {
-    auto link = [this, connect](wxEvtHandler* source, wxEventType type,
-                                wxObjectEventFunction handler) {
-        if (connect)
-            source->Connect(wxID_ANY, wxID_ANY, type, handler, nullptr, this);
-        else
-            source->Disconnect(wxID_ANY, wxID_ANY, type, handler, nullptr, this);
-    };
+    const EventLinks link(this, connect);
     link(this, wxEVT_PAINT, wxPaintEventHandler(UI_PlanPanel::OnPaint));
     link(this, wxEVT_SIZE, wxSizeEventHandler(UI_PlanPanel::OnSize));
     link(m_splitter, wxEVT_KEY_UP, wxKeyEventHandler(UI_PlanPanel::OnKeyUp));

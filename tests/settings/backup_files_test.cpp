@@ -9,22 +9,8 @@
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
 
+using testsupport::FilesIn;
 using testsupport::ProgramFolder;
-
-namespace {
-
-std::vector<wxString> FilesIn(const wxString& folder)
-{
-    std::vector<wxString> names;
-    wxDir dir(folder);
-    wxString name;
-    for (bool more = dir.GetFirst(&name, "", wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&name))
-        names.push_back(name);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-}  // namespace
 
 TEST(BackupFiles, DatedCopyNameRunsFromYearToSecond)
 {

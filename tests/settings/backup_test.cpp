@@ -13,6 +13,7 @@
 #include "tests/support/ProgramFolder.h"
 
 using testsupport::Dialogs;
+using testsupport::FilesIn;
 using testsupport::ProgramFolder;
 
 namespace {
@@ -26,17 +27,6 @@ std::string Bytes(const wxString& file)
     bytes.resize(size_t(f.Length()));
     f.Read(&bytes[0], bytes.size());
     return bytes;
-}
-
-std::vector<wxString> FilesIn(const wxString& folder)
-{
-    std::vector<wxString> names;
-    wxDir dir(folder);
-    wxString name;
-    for (bool more = dir.GetFirst(&name, "", wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&name))
-        names.push_back(name);
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 class Backup : public testing::Test {

@@ -3,6 +3,8 @@
 // with its own HOME.  Everything is removed and restored at the end.
 #pragma once
 
+#include <vector>
+
 #include <wx/string.h>
 
 namespace testsupport {
@@ -30,5 +32,8 @@ private:
 
 // The seed folder the build lays out.
 wxString SeedFolder();
+
+// The names of the files in a folder (hidden ones too), sorted.
+std::vector<wxString> FilesIn(const wxString& folder);
 
 } // namespace testsupport

@@ -1,5 +1,7 @@
 #include "plans/PlanTable.h"
 
+#include <wx/intl.h>
+
 namespace PlanTable {
 
 #define PLAN_COLUMNS                                                                          \
@@ -46,6 +48,8 @@ const char* const SubtreeStatement =
     "union select TPlan.pk from TPlan join subtree on TPlan.parent = cast(subtree.pk as text)) "
     "select pk from subtree";
 const char* const DeleteStatement = "delete from TPlan where pk = ?";
+const char* const DueCountStatement =
+    "select count(*) from TPlan where reminding=? AND remindingday=? AND remindingtime<=?";
 
 #undef PLAN_COLUMNS
 #undef PLAN_ASSIGNMENTS
@@ -136,6 +140,24 @@ TimeOfDay TimeAt(wxSQLite3ResultSet& rs, int column)
 }
 
 } // namespace
+
+int CountDueReminders(wxSQLite3Database& db, const wxDateTime& day, const TimeOfDay& now)
+{
+    wxSQLite3Statement st = db.PrepareStatement(DueCountStatement);
+    st.BindBool(1, true);
+    st.Bind(2, FormatDay(day));
+    st.Bind(3, FormatTime(now));
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    return rs.NextRow() ? rs.GetInt(0) : 0;
+}
+
+wxArrayString Statuses()
+{
+    wxArrayString statuses;
+    for (const wchar_t* status : {L"未开始", L"进行中", L"等待中", L"已推迟", L"已取消", L"已完成"})
+        statuses.Add(wxGetTranslation(status));
+    return statuses;
+}
 
 wxString FormatDay(const wxDateTime& day)
 {

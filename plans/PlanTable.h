@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <wx/datetime.h>
+#include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
@@ -117,6 +118,13 @@ void List(wxSQLite3Database& db, const PlanFilter& filter, std::vector<PlanListR
 // Deletes plan `pk` with all its sub-tasks at any depth, in one
 // transaction; returns the keys deleted (none when there is no such plan).
 std::vector<wxString> DeleteWithDescendants(wxSQLite3Database& db, const wxString& pk);
+
+// How many active task reminders fall on `day` at or before `now`.
+int CountDueReminders(wxSQLite3Database& db, const wxDateTime& day, const TimeOfDay& now);
+
+// The plan statuses in the order of the editor's list, as the user reads
+// them; the status column holds the chosen one's text.
+wxArrayString Statuses();
 
 // Text forms of the stored values.
 wxString FormatDay(const wxDateTime& day);

@@ -4,6 +4,7 @@
 
 #include "app/Database.h"
 #include "app/GlobalConfig.h"
+#include "plans/PlanTable.h"
 
 RemindingDialog* g_remindingDialog = nullptr;
 
@@ -26,17 +27,9 @@ bool RemindingDialog::LoadReminders(wxDateTime day)
         return m_lastResult;
     m_loading = true;
     int due = 0;
-    const wxString now = wxDateTime::Now().Format("%H:%M:00");
-    RunDatabaseAction([&](wxSQLite3Database& db) {
-        wxSQLite3Statement st = db.PrepareStatement(
-            "select count(*) from TPlan where reminding=? AND remindingday=? AND remindingtime<=?");
-        st.Bind(1, 1);
-        st.Bind(2, day.Format("%Y-%m-%d"));
-        st.Bind(3, now);
-        wxSQLite3ResultSet rs = st.ExecuteQuery();
-        if (rs.NextRow())
-            due = rs.GetInt(0);
-    });
+    const wxDateTime now = wxDateTime::Now();
+    const TimeOfDay time{now.GetHour(), now.GetMinute()};
+    RunDatabaseAction([&](wxSQLite3Database& db) { due = PlanTable::CountDueReminders(db, day, time); });
     m_loading = false;
     m_lastResult = due > 0;
     return m_lastResult;

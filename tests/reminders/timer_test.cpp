@@ -13,6 +13,7 @@
 #include "tests/support/FakeSoundPlayer.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/SkinScope.h"
 
 using testsupport::Dialogs;
 using testsupport::FakeSoundPlayer;
@@ -43,7 +44,6 @@ class Reminders : public testing::Test {
 protected:
     void SetUp() override
     {
-        GlobalConfig::m_systemSkin = new SystemSkin;
         GlobalConfig::m_remindingFile = "/snd/ring.wav";
         m_owner = new wxFrame(nullptr, wxID_ANY, "main");
         g_remindingDialog = new RemindingDialog(m_owner);
@@ -54,8 +54,8 @@ protected:
         g_remindingDialog = nullptr;
         m_owner->Destroy();
         Flush();
-        GlobalConfig::ReleaseGlobals();
     }
+    testsupport::SkinScope m_skin;
     ProgramFolder m_folder;
     FakeSoundPlayer m_player;
     wxFrame* m_owner = nullptr;
@@ -66,6 +66,7 @@ protected:
 TEST_F(Reminders, NothingDueNeitherRingsNorShows)
 {
     AddTask(0, Today(), "00:00:00");  // no reminder asked
+    AddTask(1, Today(), "23:59:59");  // later today: now always has seconds 00
     AddTask(1, wxDateTime::Today().Add(wxDateSpan::Day()).Format("%Y-%m-%d"), "00:00:00");       // tomorrow
     AddTask(1, wxDateTime::Today().Subtract(wxDateSpan::Day()).Format("%Y-%m-%d"), "00:00:00");  // passed
     RemindingTimer timer;

@@ -4,13 +4,10 @@
 // (open, read every row, close).  Runs in a scratch program folder with a
 // copy of the seed database; needs a display (Xvfb will do).  Prints the
 // figures and, last, "ratio: X" = reload / bare query for 10,000 plans.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <vector>
 
-#include <wx/app.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -19,9 +16,8 @@
 #include "app/GlobalConfig.h"
 #include "app/SystemSkin.h"
 #include "plans/PlanPanel.h"
-#include "treelist/wxTreeListCtrl"
-
 #include "bench/BenchSupport.h"
+#include "treelist/wxTreeListCtrl"
 
 namespace {
 
@@ -51,8 +47,7 @@ PlanRecord Plan(int n, const wxDateTime& begin, const wxString& parent)
 // `count` plans with begin days spread over three years, so sub-tasks come
 // before their parents in the list as often as after.  In three levels every
 // tenth plan is a top-level one with three sub-tasks, each with two
-// sub-sub-tasks.  The keys are the insert order: the emptied table assigns
-// them from 1 again.
+// sub-sub-tasks.
 void FillTable(int count, bool threeLevels)
 {
     std::mt19937 random(20240306);
@@ -61,12 +56,11 @@ void FillTable(int count, bool threeLevels)
     RunDatabaseAction([&](wxSQLite3Database& db) {
         db.ExecuteUpdate("delete from TPlan");
         wxSQLite3Transaction transaction(&db);
-        int key = 0;
+        int n = 0;
         auto insert = [&](const wxString& parent) {
-            PlanTable::Insert(db, Plan(++key, first + wxDateSpan::Days(day(random)), parent));
-            return wxString::Format("%d", key);
+            return PlanTable::Insert(db, Plan(++n, first + wxDateSpan::Days(day(random)), parent));
         };
-        while (key < count) {
+        while (n < count) {
             if (!threeLevels) {
                 insert(wxString());
                 continue;

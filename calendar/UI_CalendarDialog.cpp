@@ -6,6 +6,10 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include "app/FormParts.h"
+
+using form::Grid;
+
 namespace {
 
 wxArrayString NumberTexts(int first, int last)
@@ -14,14 +18,6 @@ wxArrayString NumberTexts(int first, int last)
     for (int n = first; n <= last; ++n)
         texts.Add(wxGetTranslation(wxString::Format("%d", n)));
     return texts;
-}
-
-wxFlexGridSizer* Grid(int rows, int cols)
-{
-    auto* grid = new wxFlexGridSizer(rows, cols, 0, 0);
-    grid->SetFlexibleDirection(wxBOTH);
-    grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
-    return grid;
 }
 
 wxFont BoldFont(bool underlined)

@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 
 #include "app/Database.h"
+#include "app/EditorClose.h"
 #include "app/GlobalConfig.h"
 #include "app/Messages.h"
 #include "plans/TextLimit.h"
@@ -421,34 +422,18 @@ void PlanDialog::CheckDateRange(wxCommandEvent& event)
     }
 }
 
-bool PlanDialog::ConfirmClose()
+bool PlanDialog::Complete()
 {
-    if (!m_modified) {
-        EndDialog(1);
+    if (!m_loaded || m_status->GetSelection() == kStatusDone)
         return true;
-    }
-    switch (AskYesNoCancel(_(L"是否保存更改？"))) {
-    case wxYES:
-        if (!Save())
-            return false;
-        EndDialog(0);
-        return true;
-    case wxNO:
-        EndDialog(1);
-        return true;
-    default:
-        return false;
-    }
+    m_status->SetSelection(kStatusDone);
+    m_progress->SetSelection(kProgressFull);
+    return Save();
 }
 
-void PlanDialog::EndDialog(int code)
+bool PlanDialog::ConfirmClose()
 {
-    if (IsModal()) {
-        EndModal(code);
-    } else {
-        SetReturnCode(code);
-        Hide();
-    }
+    return ConfirmEditorClose(*this, m_modified, [this] { return Save(); });
 }
 
 void PlanDialog::ShowReminder(bool show)
@@ -596,7 +581,7 @@ void PlanDialog::OnSave(wxCommandEvent& event)
 void PlanDialog::OnSaveAndClose(wxCommandEvent& event)
 {
     if (Save())
-        EndDialog(0);
+        EndEditorRun(*this, 0);
 }
 
 void PlanDialog::OnCloseButton(wxCommandEvent& event)

@@ -25,6 +25,12 @@ public:
     // keeps its edits and stays unsaved.
     bool Save();
 
+    // Marks the loaded plan done (status and 100%) and saves it, which
+    // inserts the next occurrence of a repeating plan.  A plan already done,
+    // or one that could not be read, is left as it is.  False when the save
+    // failed.
+    bool Complete();
+
     // False for a stored plan that could not be read, which must never be
     // saved over; the plan pane's complete command asks before saving.
     bool IsLoaded() const { return m_loaded; }
@@ -63,7 +69,6 @@ private:
     RecurrenceRule ReadRule() const;
     void ShowReminder(bool show);
     void ShowRecurrence(bool show);
-    void EndDialog(int code);
     void LimitDescription();
 
     int m_isEdit;

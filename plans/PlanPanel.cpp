@@ -17,10 +17,6 @@
 
 namespace {
 
-// Positions in the editor's lists that the complete command sets.
-const int kStatusDone = 5;
-const int kProgressFull = 10;
-
 // The key of the hidden root; like an empty key it names no plan.
 const wxString kRootKey = wxS("0");
 
@@ -87,17 +83,10 @@ void PlanPanel::BuildTree()
 
 void PlanPanel::ConnectTreeEvents(bool connect)
 {
-    const struct {
-        wxEventType type;
-        wxObjectEventFunction handler;
-    } links[] = {
-        {wxEVT_TREE_ITEM_ACTIVATED, wxTreeEventHandler(PlanPanel::OnItemActivated)},
-        {wxEVT_TREE_ITEM_RIGHT_CLICK, wxTreeEventHandler(PlanPanel::OnItemRightClick)},
-        {wxEVT_TREE_SEL_CHANGED, wxTreeEventHandler(PlanPanel::OnSelChanged)},
-    };
     const EventLinks link(this, connect);
-    for (const auto& l : links)
-        link(m_tree, l.type, l.handler);
+    link(m_tree, wxEVT_TREE_ITEM_ACTIVATED, wxTreeEventHandler(PlanPanel::OnItemActivated));
+    link(m_tree, wxEVT_TREE_ITEM_RIGHT_CLICK, wxTreeEventHandler(PlanPanel::OnItemRightClick));
+    link(m_tree, wxEVT_TREE_SEL_CHANGED, wxTreeEventHandler(PlanPanel::OnSelChanged));
 }
 
 void PlanPanel::ApplySkin()
@@ -241,11 +230,7 @@ void PlanPanel::OnComplete(wxCommandEvent& event)
     // The editor does the saving, with the next occurrence of a repeating
     // plan; it is never shown.  A plan it could not read is left alone.
     auto* dialog = new PlanDialog(this, 1, key, wxString());
-    if (dialog->IsLoaded() && dialog->m_status->GetSelection() != kStatusDone) {
-        dialog->m_status->SetSelection(kStatusDone);
-        dialog->m_progress->SetSelection(kProgressFull);
-        dialog->Save();
-    }
+    dialog->Complete();
     dialog->Destroy();
     RefreshList();
 }

@@ -8,28 +8,14 @@
 #include <wx/statbox.h>
 
 #include "app/EventLinks.h"
+#include "app/FormParts.h"
+#include "plans/PlanTable.h"
+
+using form::Panel;
+using form::Label;
+using form::Finish;
 
 namespace {
-
-wxStaticText* Label(wxWindow* parent, const wxString& text)
-{
-    auto* label = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0);
-    label->Wrap(-1);
-    return label;
-}
-
-wxPanel* Panel(wxWindow* parent)
-{
-    return new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-}
-
-// A panel receives its sizer once its children are in it.
-void Finish(wxWindow* panel, wxSizer* sizer)
-{
-    panel->SetSizer(sizer);
-    panel->Layout();
-    sizer->Fit(panel);
-}
 
 wxArrayString Hours()
 {
@@ -247,13 +233,7 @@ void UI_PlanDialog::BuildBasicPage()
         sizer->Add(m_urgencyLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
         sizer->Add(m_urgency, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
-        wxArrayString statuses;
-        statuses.Add(_(L"未开始"));
-        statuses.Add(_(L"进行中"));
-        statuses.Add(_(L"等待中"));
-        statuses.Add(_(L"已推迟"));
-        statuses.Add(_(L"已取消"));
-        statuses.Add(_(L"已完成"));
+        const wxArrayString statuses = PlanTable::Statuses();
         wxArrayString progress;
         for (int p = 0; p <= 100; p += 10)
             progress.Add(wxString::Format("%d%%", p));

@@ -4,40 +4,19 @@
 #include <wx/statbox.h>
 
 #include "app/EventLinks.h"
+#include "app/FormParts.h"
+#include "plans/PlanTable.h"
+
+using form::Panel;
+using form::Label;
+using form::Grid;
+using form::Finish;
 
 namespace {
-
-wxPanel* Panel(wxWindow* parent)
-{
-    return new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-}
-
-wxStaticText* Label(wxWindow* parent, const wxString& text)
-{
-    auto* label = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0);
-    label->Wrap(-1);
-    return label;
-}
 
 wxButton* Button(wxWindow* parent, int id, const wxString& text)
 {
     return new wxButton(parent, id, text, wxDefaultPosition, wxDefaultSize, 0);
-}
-
-wxFlexGridSizer* Grid(int rows, int cols)
-{
-    auto* grid = new wxFlexGridSizer(rows, cols, 0, 0);
-    grid->SetFlexibleDirection(wxBOTH);
-    grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
-    return grid;
-}
-
-// A panel receives its sizer once its children are in it.
-void Finish(wxWindow* panel, wxSizer* sizer)
-{
-    panel->SetSizer(sizer);
-    panel->Layout();
-    sizer->Fit(panel);
 }
 
 // Pickers that may hold no date: GTK has only the drop-down kind (the spin
@@ -181,8 +160,7 @@ void UI_PlanPanel::BuildSearchSide()
                                  nullptr, 0);
         // The empty item stands for any status.
         m_status->Append(wxString());
-        for (const wchar_t* status : {L"未开始", L"进行中", L"等待中", L"已推迟", L"已取消", L"已完成"})
-            m_status->Append(wxGetTranslation(status));
+        m_status->Append(PlanTable::Statuses());
         m_queryPadLabel = Label(m_queryPanel, wxS("MyLabel"));
         m_queryPadLabel->Hide();
         m_queryButton = Button(m_queryPanel, 1006, _(L"查询"));

@@ -5,24 +5,10 @@
 #include <wx/log.h>
 #include <wx/sizer.h>
 
-namespace {
+#include "app/FormParts.h"
 
-wxFlexGridSizer* Grid(int rows, int cols)
-{
-    auto* grid = new wxFlexGridSizer(rows, cols, 0, 0);
-    grid->SetFlexibleDirection(wxBOTH);
-    grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
-    return grid;
-}
-
-void Finish(wxWindow* window, wxSizer* sizer)
-{
-    window->SetSizer(sizer);
-    window->Layout();
-    sizer->Fit(window);
-}
-
-}  // namespace
+using form::Grid;
+using form::Finish;
 
 UI_SettingDialog::UI_SettingDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                    const wxSize& size, long style, const wxString& name)

@@ -3,31 +3,17 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
-namespace {
+#include "app/FormParts.h"
 
-wxFlexGridSizer* GridSizer(int rows, int cols)
-{
-    auto* sizer = new wxFlexGridSizer(rows, cols, 0, 0);
-    sizer->SetFlexibleDirection(wxBOTH);
-    sizer->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
-    return sizer;
-}
-
-void Finish(wxPanel* panel, wxSizer* sizer)
-{
-    panel->SetSizer(sizer);
-    panel->Layout();
-    sizer->Fit(panel);
-}
-
-} // namespace
+using form::Grid;
+using form::Finish;
 
 UI_TipsDialog::UI_TipsDialog(wxWindow* parent, wxWindowID id, const wxString& title,
                              const wxPoint& pos, const wxSize& size, long style,
                              const wxString& name)
     : wxDialog(parent, id, title, pos, size, style, name)
 {
-    auto* mainSizer = GridSizer(2, 1);
+    auto* mainSizer = Grid(2, 1);
     mainSizer->AddGrowableCol(0);
     mainSizer->AddGrowableRow(0);
 
@@ -35,7 +21,7 @@ UI_TipsDialog::UI_TipsDialog(wxWindow* parent, wxWindowID id, const wxString& ti
     // text itself stays enabled so it reads normally.
     m_tipPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     m_tipPanel->Disable();
-    auto* tipSizer = GridSizer(1, 1);
+    auto* tipSizer = Grid(1, 1);
     tipSizer->AddGrowableCol(0);
     tipSizer->AddGrowableRow(0);
     m_tipText = new wxTextCtrl(m_tipPanel, wxID_ANY, wxEmptyString, wxDefaultPosition,
@@ -45,7 +31,7 @@ UI_TipsDialog::UI_TipsDialog(wxWindow* parent, wxWindowID id, const wxString& ti
     mainSizer->Add(m_tipPanel, 1, wxEXPAND | wxALL, 0);
 
     m_buttonPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    auto* buttonSizer = GridSizer(1, 4);
+    auto* buttonSizer = Grid(1, 4);
     m_showAtStartupCheck = new wxCheckBox(m_buttonPanel, wxID_ANY, _(L"启动时显示"));
     m_showAtStartupCheck->SetValue(true);
     buttonSizer->Add(m_showAtStartupCheck, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);

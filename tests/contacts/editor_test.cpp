@@ -2,15 +2,14 @@
 // by the editors' protocol.
 #include <gtest/gtest.h>
 
-#include "app/GlobalConfig.h"
 #include "contacts/FellowDialog.h"
 #include "contacts/FellowTouchDialog.h"
 #include "tests/support/EditorCloseChecks.h"
+#include "tests/support/SkinScope.h"
 
 class ContactEditors : public testing::Test {
 protected:
-    void SetUp() override { GlobalConfig::m_systemSkin = new SystemSkin; }
-    void TearDown() override { GlobalConfig::ReleaseGlobals(); }
+    testsupport::SkinScope m_skin;
 };
 
 TEST_F(ContactEditors, ContactEditorFollowsTheEditorProtocol)

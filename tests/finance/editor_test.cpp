@@ -2,14 +2,13 @@
 // protocol.
 #include <gtest/gtest.h>
 
-#include "app/GlobalConfig.h"
 #include "finance/FinanceDialog.h"
 #include "tests/support/EditorCloseChecks.h"
+#include "tests/support/SkinScope.h"
 
 TEST(FinanceDialog, CloseRequestFollowsTheEditorProtocol)
 {
-    GlobalConfig::m_systemSkin = new SystemSkin;
+    testsupport::SkinScope skin;
     testsupport::CheckEditorCloseProtocol<FinanceDialog>(
         [](wxWindow* parent) { return new FinanceDialog(parent, 0, ""); }, "wn_finance", wxString(L"收支"));
-    GlobalConfig::ReleaseGlobals();
 }

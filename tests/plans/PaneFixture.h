@@ -122,11 +122,6 @@ protected:
         return Insert(p);
     }
 
-    void Execute(const wxString& sql)
-    {
-        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) { db.ExecuteUpdate(sql); }));
-    }
-
     wxTreeListCtrl* Tree() { return m_pane->m_tree; }
 
     // The tree as the user reads it: titles, sub-tasks in brackets, "~"

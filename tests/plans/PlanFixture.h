@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/filefn.h>
+
 #include "app/Database.h"
 #include "app/GlobalConfig.h"
 #include "plans/PlanDialog.h"
@@ -26,6 +28,27 @@ protected:
         for (PlanDialog* d : m_dialogs)
             d->Destroy();
         testsupport::Flush();
+    }
+
+    // The database file out of the way, so every action fails, and back.
+    void BreakDatabase() { ASSERT_TRUE(wxRenameFile("razuzaza.db", "razuzaza.db.away")); }
+    void MendDatabase() { ASSERT_TRUE(wxRenameFile("razuzaza.db.away", "razuzaza.db")); }
+
+    void Execute(const wxString& sql)
+    {
+        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) { db.ExecuteUpdate(sql); }));
+    }
+
+    // Points plan `pk` at another parent, as only a database changed by
+    // other means can (loops included).
+    void SetParent(const wxString& pk, const wxString& parent)
+    {
+        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+            wxSQLite3Statement st = db.PrepareStatement("update TPlan set parent = ? where pk = ?");
+            st.Bind(1, parent);
+            st.Bind(2, pk);
+            st.ExecuteUpdate();
+        }));
     }
 
     PlanDialog* Open(int isEdit = 0, const wxString& pk = wxString(),

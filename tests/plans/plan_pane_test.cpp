@@ -100,9 +100,9 @@ TEST_F(PlanPane, SubTasksHangUnderTheirParents)
     const wxString a = AddPlan(L"环甲", DayFromToday(7));
     const wxString b = AddPlan(L"环乙", DayFromToday(8), a);
     AddPlan(L"环下", DayFromToday(9), b);
-    Execute("update TPlan set parent = '" + b + "' where pk = " + a);
+    SetParent(a, b);
     const wxString self = AddPlan(L"自指", DayFromToday(10));
-    Execute("update TPlan set parent = '" + self + "' where pk = " + self);
+    SetParent(self, self);
     Build();
 
     // Sub-tasks in begin-day order under their parent, at any depth, grey
@@ -388,7 +388,7 @@ TEST_F(PlanPane, DeleteTakesEverySubTaskWithIt)
     const wxString a = AddPlan(L"环甲", DayFromToday(1));
     const wxString b = AddPlan(L"环乙", DayFromToday(2), a);
     AddPlan(L"环下", DayFromToday(3), b);
-    Execute("update TPlan set parent = '" + b + "' where pk = " + a);
+    SetParent(a, b);
     ClickQuery(pane);
     ASSERT_EQ(Outline(), "环甲,环乙[环下],别的");
     Dialogs::Answer(wxID_YES);
@@ -401,7 +401,7 @@ TEST_F(PlanPane, DatabaseErrorsAreShownAndLoseNothing)
 {
     AddPlan(L"甲", DayFromToday(0));
     PlanPanel* pane = Build();
-    ASSERT_TRUE(wxRenameFile("razuzaza.db", "razuzaza.db.away"));
+    BreakDatabase();
 
     // A delete that cannot reach the table keeps the row.
     Dialogs::Answer(wxID_YES);
@@ -417,7 +417,7 @@ TEST_F(PlanPane, DatabaseErrorsAreShownAndLoseNothing)
     EXPECT_EQ(Outline(), "");
     EXPECT_EQ(SelectionButtons(), kAllOff);
 
-    ASSERT_TRUE(wxRenameFile("razuzaza.db.away", "razuzaza.db"));
+    MendDatabase();
     ClickQuery(pane);
     EXPECT_EQ(Outline(), "甲");
 }

@@ -12,23 +12,11 @@ namespace {
 
 class PlanSave : public PlanFixture {
 protected:
-    // The database file out of the way, so every action fails, and back.
-    void BreakDatabase() { ASSERT_TRUE(wxRenameFile("razuzaza.db", "razuzaza.db.away")); }
-    void MendDatabase() { ASSERT_TRUE(wxRenameFile("razuzaza.db.away", "razuzaza.db")); }
-
-    void Execute(const char* sql)
-    {
-        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) { db.ExecuteUpdate(sql); }));
-    }
-
     // What the plan pane's complete command does with an editor it never
     // shows.
     bool Complete(const wxString& pk)
     {
-        PlanDialog* d = Open(1, pk);
-        d->m_status->SetSelection(5);
-        d->m_progress->SetSelection(10);
-        return d->Save();
+        return Open(1, pk)->Complete();
     }
 
     static PlanRecord RepeatingPlan()

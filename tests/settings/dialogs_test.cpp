@@ -17,6 +17,7 @@
 #include "settings/SettingDialog.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/SkinScope.h"
 
 using testsupport::Dialogs;
 using testsupport::Flush;
@@ -53,15 +54,14 @@ protected:
     {
         static const bool handlers = (wxInitAllImageHandlers(), true);
         (void)handlers;
-        GlobalConfig::m_systemSkin = new SystemSkin;
         m_owner = new wxFrame(nullptr, wxID_ANY, "owner");
     }
     void TearDown() override
     {
         m_owner->Destroy();
         Flush();
-        GlobalConfig::ReleaseGlobals();
     }
+    testsupport::SkinScope m_skin;
     ProgramFolder m_folder;
     wxFrame* m_owner = nullptr;
 };

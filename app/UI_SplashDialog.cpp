@@ -6,6 +6,8 @@
 #include <wx/log.h>
 #include <wx/sizer.h>
 
+#include "app/EventLinks.h"
+
 namespace {
 
 // A missing or unreadable picture leaves the row empty; the window works
@@ -66,16 +68,17 @@ UI_SplashDialog::UI_SplashDialog(wxWindow* parent, wxWindowID id, const wxString
     Layout();
     outer->Fit(this);
 
-    m_loginButton->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
-                           wxCommandEventHandler(UI_SplashDialog::OnLogin), nullptr, this);
-    m_closeButton->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
-                           wxCommandEventHandler(UI_SplashDialog::OnCloseButton), nullptr, this);
+    ConnectEvents(true);
 }
 
 UI_SplashDialog::~UI_SplashDialog()
 {
-    m_loginButton->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
-                              wxCommandEventHandler(UI_SplashDialog::OnLogin), nullptr, this);
-    m_closeButton->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
-                              wxCommandEventHandler(UI_SplashDialog::OnCloseButton), nullptr, this);
+    ConnectEvents(false);
+}
+
+void UI_SplashDialog::ConnectEvents(bool connect)
+{
+    const EventLinks link(this, connect);
+    link(m_loginButton, wxEVT_BUTTON, wxCommandEventHandler(UI_SplashDialog::OnLogin));
+    link(m_closeButton, wxEVT_BUTTON, wxCommandEventHandler(UI_SplashDialog::OnCloseButton));
 }

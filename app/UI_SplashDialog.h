@@ -24,4 +24,8 @@ protected:
     wxTextCtrl* m_passwordText;
     wxButton* m_loginButton;
     wxButton* m_closeButton;
+
+private:
+    // Connects (or disconnects) the controls' events to the handlers.
+    void ConnectEvents(bool connect);
 };

@@ -6,6 +6,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include "app/EventLinks.h"
 #include "app/FormParts.h"
 
 using form::Grid;
@@ -113,23 +114,20 @@ UI_CalendarDialog::UI_CalendarDialog(wxWindow* parent, wxWindowID id, const wxSt
 
     m_closeButton->SetDefault();
 
-    m_toLunarButton->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
-                             wxCommandEventHandler(UI_CalendarDialog::OnToLunar), nullptr, this);
-    m_toSolarButton->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
-                             wxCommandEventHandler(UI_CalendarDialog::OnToSolar), nullptr, this);
-    m_closeButton->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
-                           wxCommandEventHandler(UI_CalendarDialog::OnCloseButton), nullptr, this);
+    ConnectEvents(true);
 }
 
 UI_CalendarDialog::~UI_CalendarDialog()
 {
-    m_toLunarButton->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
-                                wxCommandEventHandler(UI_CalendarDialog::OnToLunar), nullptr, this);
-    m_toSolarButton->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
-                                wxCommandEventHandler(UI_CalendarDialog::OnToSolar), nullptr, this);
-    m_closeButton->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
-                              wxCommandEventHandler(UI_CalendarDialog::OnCloseButton), nullptr,
-                              this);
+    ConnectEvents(false);
+}
+
+void UI_CalendarDialog::ConnectEvents(bool connect)
+{
+    const EventLinks link(this, connect);
+    link(m_toLunarButton, wxEVT_BUTTON, wxCommandEventHandler(UI_CalendarDialog::OnToLunar));
+    link(m_toSolarButton, wxEVT_BUTTON, wxCommandEventHandler(UI_CalendarDialog::OnToSolar));
+    link(m_closeButton, wxEVT_BUTTON, wxCommandEventHandler(UI_CalendarDialog::OnCloseButton));
 }
 
 void UI_CalendarDialog::FitToContents()

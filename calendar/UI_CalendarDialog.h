@@ -45,4 +45,8 @@ protected:
     wxButton* m_toLunarButton;
     wxButton* m_toSolarButton;
     wxButton* m_closeButton;
+
+private:
+    // Connects (or disconnects) the controls' events to the handlers.
+    void ConnectEvents(bool connect);
 };

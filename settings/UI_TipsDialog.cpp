@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
+#include "app/EventLinks.h"
 #include "app/FormParts.h"
 
 using form::Grid;
@@ -48,25 +49,19 @@ UI_TipsDialog::UI_TipsDialog(wxWindow* parent, wxWindowID id, const wxString& ti
     Layout();
     mainSizer->Fit(this);
 
-    m_showAtStartupCheck->Connect(wxEVT_COMMAND_CHECKBOX_CLICKED,
-                                  wxCommandEventHandler(UI_TipsDialog::OnShowAtStartup), nullptr, this);
-    m_prevButton->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
-                          wxCommandEventHandler(UI_TipsDialog::OnPrevTip), nullptr, this);
-    m_nextButton->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
-                          wxCommandEventHandler(UI_TipsDialog::OnNextTip), nullptr, this);
-    m_closeButton->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
-                           wxCommandEventHandler(UI_TipsDialog::OnCloseButton), nullptr, this);
+    ConnectEvents(true);
 }
 
 UI_TipsDialog::~UI_TipsDialog()
 {
-    m_showAtStartupCheck->Disconnect(wxEVT_COMMAND_CHECKBOX_CLICKED,
-                                     wxCommandEventHandler(UI_TipsDialog::OnShowAtStartup), nullptr,
-                                     this);
-    m_prevButton->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
-                             wxCommandEventHandler(UI_TipsDialog::OnPrevTip), nullptr, this);
-    m_nextButton->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
-                             wxCommandEventHandler(UI_TipsDialog::OnNextTip), nullptr, this);
-    m_closeButton->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
-                              wxCommandEventHandler(UI_TipsDialog::OnCloseButton), nullptr, this);
+    ConnectEvents(false);
+}
+
+void UI_TipsDialog::ConnectEvents(bool connect)
+{
+    const EventLinks link(this, connect);
+    link(m_showAtStartupCheck, wxEVT_CHECKBOX, wxCommandEventHandler(UI_TipsDialog::OnShowAtStartup));
+    link(m_prevButton, wxEVT_BUTTON, wxCommandEventHandler(UI_TipsDialog::OnPrevTip));
+    link(m_nextButton, wxEVT_BUTTON, wxCommandEventHandler(UI_TipsDialog::OnNextTip));
+    link(m_closeButton, wxEVT_BUTTON, wxCommandEventHandler(UI_TipsDialog::OnCloseButton));
 }

@@ -27,4 +27,8 @@ protected:
     wxButton* m_prevButton;
     wxButton* m_nextButton;
     wxButton* m_closeButton;
+
+private:
+    // Connects (or disconnects) the controls' events to the handlers.
+    void ConnectEvents(bool connect);
 };

@@ -3,10 +3,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <wx/filename.h>
 
 namespace {
 
@@ -15,14 +18,27 @@ wxString SystemError(const wxString& what, int err)
     return what + wxS(": ") + wxString::FromUTF8(std::strerror(err));
 }
 
-} // namespace
-
-wxString TemporaryFileFor(const wxString& path)
+// Writes all of `size` bytes; 0 or the error number.
+int WriteAll(int fd, const char* p, size_t size)
 {
-    return path + wxS(".tmp");
+    while (size > 0) {
+        const ssize_t n = write(fd, p, size);
+        if (n < 0) {
+            if (errno != EINTR)
+                return errno;
+        } else {
+            p += n;
+            size -= size_t(n);
+        }
+    }
+    return 0;
 }
 
-bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxString* error)
+// The one way of replacing `path`: `fill` writes the new contents to the
+// temporary file's descriptor and answers 0 or an error number (with the
+// name it concerns in `failed`).
+bool Replace(const wxString& path, const std::function<int(int fd, wxString* failed)>& fill,
+             wxString* error)
 {
     const wxString temp = TemporaryFileFor(path);
     const wxScopedCharBuffer target = path.fn_str();
@@ -39,19 +55,8 @@ bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxStrin
         *error = SystemError(temp, errno);
         return false;
     }
-    int err = 0;
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0 && err == 0) {
-        const ssize_t n = write(fd, p, left);
-        if (n < 0) {
-            if (errno != EINTR)
-                err = errno;
-        } else {
-            p += n;
-            left -= size_t(n);
-        }
-    }
+    wxString failed = path;
+    int err = fill(fd, &failed);
     if (err == 0 && fsync(fd) != 0)
         err = errno;
     if (close(fd) != 0 && err == 0)
@@ -60,8 +65,52 @@ bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxStrin
         err = errno;
     if (err != 0) {
         unlink(tempName.data());
-        *error = SystemError(path, err);
+        *error = SystemError(failed, err);
         return false;
     }
     return true;
+}
+
+} // namespace
+
+wxString TemporaryFileFor(const wxString& path)
+{
+    const wxFileName name(path);
+    return name.GetPathWithSep() + wxS(".") + name.GetFullName() + wxS(".tmp");
+}
+
+bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxString* error)
+{
+    return Replace(path, [&](int fd, wxString*) { return WriteAll(fd, bytes.data(), bytes.size()); },
+                   error);
+}
+
+bool ReplaceFileFrom(const wxString& path, const wxString& source, wxString* error)
+{
+    const int in = open(source.fn_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        *error = SystemError(source, errno);
+        return false;
+    }
+    const bool ok = Replace(
+        path,
+        [&](int out, wxString* failed) {
+            char buffer[64 * 1024];
+            for (;;) {
+                const ssize_t n = read(in, buffer, sizeof buffer);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0) {
+                    *failed = source;
+                    return errno;
+                }
+                if (n == 0)
+                    return 0;
+                if (const int err = WriteAll(out, buffer, size_t(n)))
+                    return err;
+            }
+        },
+        error);
+    close(in);
+    return ok;
 }

@@ -8,9 +8,13 @@
 
 #include <wx/string.h>
 
-// The temporary file used for `path`.
+// The temporary file used for `path`: hidden, beside it, so that no listing
+// of the folder takes it for one of its files.
 wxString TemporaryFileFor(const wxString& path);
 
 // Writes `bytes` as the new contents of `path`.  On failure the old file is
 // untouched, the temporary file removed, and `error` says what went wrong.
 bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxString* error);
+
+// The same with the contents of the file `source`, copied as they are read.
+bool ReplaceFileFrom(const wxString& path, const wxString& source, wxString* error);

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include <wx/dir.h>
-#include <wx/file.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/wxcrt.h>
 
@@ -47,49 +45,4 @@ std::vector<wxString> ListDatedCopies(const wxString& folder)
     for (bool more = dir.GetFirst(&name, kDatedCopyPattern, wxDIR_FILES); more; more = dir.GetNext(&name))
         names.push_back(name);
     return names;
-}
-
-bool CopyFileReplacing(const wxString& from, const wxString& to)
-{
-    // Failures are the caller's to report, in its own words.
-    wxLogNull quiet;
-    if (!wxFileExists(from))
-        return false;
-    wxFile in(from, wxFile::read);
-    if (!in.IsOpened())
-        return false;
-
-    wxFileName target(to);
-    target.MakeAbsolute();
-    wxFile out;
-    // Hidden, so no listing of the folder ever takes it for a copy.
-    const wxString temp =
-        wxFileName::CreateTempFileName(target.GetPath() + "/." + target.GetFullName() + "-", &out);
-    if (temp.empty())
-        return false;
-
-    bool ok = true;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = in.Read(buffer, sizeof buffer);
-        if (n == wxInvalidOffset) {
-            ok = false;
-            break;
-        }
-        if (n == 0)
-            break;
-        if (out.Write(buffer, size_t(n)) != size_t(n)) {
-            ok = false;
-            break;
-        }
-    }
-    ok = ok && out.Flush();
-    ok = out.Close() && ok;
-    // rename() replaces the target in one step; wxRenameFile would fall back
-    // to copying over it in place.
-    if (!ok || wxRename(temp, target.GetFullPath()) != 0) {
-        wxRemoveFile(temp);
-        return false;
-    }
-    return true;
 }

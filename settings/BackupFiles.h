@@ -1,6 +1,5 @@
-// The files of the backup folder: how dated copies are named, which of them
-// go when there are too many, and a whole-file copy that never leaves a
-// half-written file in place of a good one.
+// The files of the backup folder: how dated copies are named and which of
+// them go when there are too many.
 #pragma once
 
 #include <vector>
@@ -21,9 +20,3 @@ std::vector<wxString> DatedCopiesToRemove(std::vector<wxString> names, int keep)
 // The names of the dated copies in `folder`: its files matching the pattern,
 // no folders, no hidden files, nothing from below it.
 std::vector<wxString> ListDatedCopies(const wxString& folder);
-
-// Copies `from` to `to`, replacing `to`.  The data goes to a new file beside
-// `to`, is flushed to disk and only then renamed over it, so a copy that
-// fails half-way (disk full, read error) leaves `to` as it was.  False on
-// any failure, with nothing left behind.
-bool CopyFileReplacing(const wxString& from, const wxString& to);

@@ -6,6 +6,7 @@
 #include "app/Database.h"
 #include "app/GlobalConfig.h"
 #include "app/Messages.h"
+#include "app/SafeFile.h"
 #include "settings/BackupFiles.h"
 
 SettingDialog::SettingDialog(wxWindow* parent)
@@ -27,7 +28,10 @@ bool SettingDialog::BackupDatabase()
     // it the backup fails and says so.
     const wxString folder(L"backup/");
     const wxString database = DatabaseFileName();
-    if (!CopyFileReplacing(database, folder + database)) {
+    // The copy's own error is not shown: the message says what the user
+    // needs to know.
+    wxString error;
+    if (!ReplaceFileFrom(folder + database, database, &error)) {
         ShowMessage(_(L"备份不成功！"));
         return false;
     }
@@ -35,7 +39,7 @@ bool SettingDialog::BackupDatabase()
     const wxDateTime now = wxDateTime::Now();
     // The latest copy is made; a dated copy that fails is only one fewer to
     // go back to.
-    CopyFileReplacing(database, folder + DatedCopyName(now));
+    ReplaceFileFrom(folder + DatedCopyName(now), database, &error);
     GlobalConfig::m_autoBackupDbTime = now.Format("%Y-%m-%d %H:%M:%S");
     GlobalConfig::SaveConfig();
     for (const wxString& name : DatedCopiesToRemove(ListDatedCopies(folder), GlobalConfig::m_numOfBkFiles))

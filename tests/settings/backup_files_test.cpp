@@ -5,6 +5,7 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 
+#include "app/SafeFile.h"
 #include "settings/BackupFiles.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
@@ -84,7 +85,8 @@ TEST(BackupFiles, CopyReplacesTheTargetWhole)
     ProgramFolder folder;
     folder.WriteFile("source.db", "new contents");
     folder.WriteFile("backup/copy.db", "older and longer contents");
-    ASSERT_TRUE(CopyFileReplacing(folder.File("source.db"), folder.File("backup/copy.db")));
+    wxString error;
+    ASSERT_TRUE(ReplaceFileFrom(folder.File("backup/copy.db"), folder.File("source.db"), &error)) << error;
     EXPECT_EQ(folder.ReadFile("backup/copy.db"), "new contents");
     EXPECT_EQ(FilesIn(folder.File("backup")), std::vector<wxString>{"copy.db"});
 }
@@ -105,7 +107,8 @@ TEST(BackupFiles, FailedCopyLeavesTheTargetAsItWas)
         {"missing folder", folder.File("razuzaza.db"), folder.File("nowhere/copy.db")},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(CopyFileReplacing(c.from, c.to)) << c.what;
+        wxString error;
+        EXPECT_FALSE(ReplaceFileFrom(c.to, c.from, &error)) << c.what;
         EXPECT_EQ(folder.ReadFile("backup/copy.db"), "the good copy") << c.what;
         EXPECT_EQ(FilesIn(folder.File("backup")), std::vector<wxString>{"copy.db"}) << c.what;
     }

@@ -10,6 +10,33 @@
 
 #include "app/Database.h"
 
+namespace {
+
+// Every table the program reads and writes must come out of the schema.
+bool Build(const wxString& file, const wxString& schema)
+{
+    try {
+        wxSQLite3Database db;
+        OpenDatabaseFile(&db, file, true);
+        db.ExecuteUpdate(schema);
+        static const char* const tables[] = {"TConfig", "TPlan", "TMemo", "TFellow",
+                                             "TFellowContact", "TFinance"};
+        for (const char* t : tables) {
+            if (!db.TableExists(t)) {
+                std::fprintf(stderr, "makedb: table %s was not created\n", t);
+                return false;
+            }
+        }
+        db.Close();
+    } catch (const wxSQLite3Exception& e) {
+        std::fprintf(stderr, "makedb: %s\n", static_cast<const char*>(e.GetMessage().utf8_str()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     wxInitializer init;
@@ -30,25 +57,13 @@ int main(int argc, char** argv)
     const wxString temp = output + ".tmp";
     if (wxFileName::FileExists(temp))
         wxRemoveFile(temp);
-    try {
-        wxSQLite3Database db;
-        OpenDatabaseFile(&db, temp, true);
-        db.ExecuteUpdate(schema);
-        static const char* const tables[] = {"TConfig", "TPlan", "TMemo", "TFellow",
-                                             "TFellowContact", "TFinance"};
-        for (const char* t : tables) {
-            if (!db.TableExists(t)) {
-                std::fprintf(stderr, "makedb: table %s was not created\n", t);
-                return 1;
-            }
-        }
-        db.Close();
-    } catch (const wxSQLite3Exception& e) {
-        std::fprintf(stderr, "makedb: %s\n", static_cast<const char*>(e.GetMessage().utf8_str()));
+    if (!Build(temp, schema)) {
+        wxRemoveFile(temp);
         return 1;
     }
     if (!wxRenameFile(temp, output, true)) {
         std::fprintf(stderr, "makedb: cannot write %s\n", argv[1]);
+        wxRemoveFile(temp);
         return 1;
     }
     return 0;

@@ -19,14 +19,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=:$(( 500 + RANDOM % 400 ))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+. tools/xvfb.sh
+start_display 1024x768
+pids+=("$RAZ_XVFB_PID" "$RAZ_WM_PID")
+sleep 0.5
 
 # A program folder of its own for each picture: the seed database and a
 # settings file that shows the plan pane, the status bar and the toolbar with

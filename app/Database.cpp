@@ -16,7 +16,7 @@
 namespace {
 
 // The database key: 11 lower-case letters and 4 digits.  Never translated.
-const char kDatabaseKey[] = "lumakvarnel2009";
+constexpr char kDatabaseKey[] = "lumakvarnel2009";
 
 // The key reaches SQLCipher as a raw 256-bit key derived from the text key
 // once per process.  SQLCipher's own derivation runs on every open and costs
@@ -33,18 +33,18 @@ struct HandleAccess : wxSQLite3Database {
     }
 };
 
-bool KeyHasItsForm(const char* key)
+// 11 lower-case letters and 4 digits, checked when the program is built.
+constexpr bool KeyHasItsForm(const char (&key)[16])
 {
-    if (std::strlen(key) != 15)
-        return false;
     for (int i = 0; i < 11; ++i)
         if (key[i] < 'a' || key[i] > 'z')
             return false;
     for (int i = 11; i < 15; ++i)
         if (key[i] < '0' || key[i] > '9')
             return false;
-    return true;
+    return key[15] == '\0';
 }
+static_assert(KeyHasItsForm(kDatabaseKey), "the database key has 11 letters and 4 digits");
 
 const std::string& RawKey()
 {
@@ -81,7 +81,7 @@ void KeyConnection(wxSQLite3Database& db)
 
 wxString CheckEncryption()
 {
-    if (!KeyHasItsForm(kDatabaseKey) || RawKey().empty())
+    if (RawKey().empty())
         return _(L"数据库密钥无效");
     try {
         wxSQLite3Database db;
@@ -136,11 +136,6 @@ void OpenDatabaseFile(wxSQLite3Database* db, const wxString& fileName, bool crea
 void OpenDatabase(wxSQLite3Database* db)
 {
     OpenDatabaseFile(db, DatabaseFileName());
-}
-
-void ReportDatabaseError(const wxSQLite3Exception& e)
-{
-    ShowMessage(e.GetMessage());
 }
 
 bool TryDatabaseAction(const std::function<void(wxSQLite3Database&)>& body, wxString* error)

@@ -29,10 +29,6 @@ void OpenDatabaseFile(wxSQLite3Database* db, const wxString& fileName, bool crea
 // the reason, and OpenDatabase refuses to open anything.
 wxString EncryptionProblem();
 
-// Shows a database error the one way the program does: the wrapper's message
-// under the program's caption.
-void ReportDatabaseError(const wxSQLite3Exception& e);
-
 // Runs one database action on a fresh connection.  Returns true when the
 // body ran through; false when a database error stopped it (the error has
 // been reported to the user, the connection is closed).

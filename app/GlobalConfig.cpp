@@ -67,21 +67,14 @@ std::unique_ptr<wxFileConfig> ReadSettingsFile()
     const wxString& name = GlobalConfig::m_configFile;
     if (!wxFileName::FileExists(name))
         return nullptr;
-    wxFFile file(name, "rb");
-    wxMemoryBuffer bytes;
-    char chunk[4096];
-    while (file.IsOpened() && !file.Eof()) {
-        const size_t n = file.Read(chunk, sizeof chunk);
-        if (file.Error())
-            return nullptr;  // part of the file only: the next save would drop the rest
-        bytes.AppendData(chunk, n);
-    }
-    if (!file.IsOpened())
-        return nullptr;
     // Decoded whole here: the configuration class reads its stream byte-wise
     // and stops at the first zero byte, so a file in UTF-16 (its byte-order
-    // mark says so) would come out empty.
-    const wxString text(static_cast<const char*>(bytes.GetData()), wxConvAuto(), bytes.GetDataLen());
+    // mark says so) would come out empty.  A file read only in part is no
+    // file at all: the next save would drop the rest.
+    wxFFile file(name, "rb");
+    wxString text;
+    if (!file.IsOpened() || !file.ReadAll(&text, wxConvAuto()))
+        return nullptr;
     wxStringInputStream in(text);
     auto config = std::make_unique<wxFileConfig>(in, wxConvUTF8);
     // Values are taken as written: a "$" in a file name is not a variable.

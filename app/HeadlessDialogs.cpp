@@ -61,11 +61,6 @@ void RemoveHeadlessDialogs()
     g_hook = nullptr;
 }
 
-bool HeadlessDialogsActive()
-{
-    return g_hook != nullptr;
-}
-
 void ReportHeadless(const wxString& line)
 {
     if (!g_hook)

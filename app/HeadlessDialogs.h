@@ -19,7 +19,6 @@
 // Installs the hook when the environment asks for it.
 void InstallHeadlessDialogs();
 void RemoveHeadlessDialogs();
-bool HeadlessDialogsActive();
 
 // One line to stderr when unattended ("running" once start-up is through),
 // so a test can tell how far the program got.

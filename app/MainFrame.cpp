@@ -34,21 +34,6 @@
 
 namespace {
 
-// The four panes by the command that shows them.  Pane names are ours and
-// never translated; captions and title labels are the user's texts.
-struct PaneEntry {
-    int id;
-    const char* name;
-    const wchar_t* caption;
-    const wchar_t* titleLabel;
-};
-const PaneEntry kPanes[] = {
-    {ID_GOTO_FELLOW, "FellowPane", L"人脉", L"人脉"},
-    {ID_GOTO_NOTEBOOK, "NotebookPane", L"记事本", L"记事"},
-    {ID_GOTO_FINANCE, "FinancePane", L"收支", L"收支"},
-    {ID_GOTO_PLAN, "PlanPane", L"计划", L"计划"},
-};
-
 const PaneEntry& PaneOf(int id)
 {
     for (const PaneEntry& pane : kPanes)

@@ -6,7 +6,19 @@
 #include "app/MainFrameIds.h"
 #include "calendar/LunarCalendar.h"
 
+namespace {
+
+// The program's version as the welcome text shows it.
 const char* const kVersionText = "2.0.216.15";
+
+} // namespace
+
+const PaneEntry kPanes[4] = {
+    {ID_GOTO_FELLOW, "FellowPane", L"人脉", L"人脉"},
+    {ID_GOTO_NOTEBOOK, "NotebookPane", L"记事本", L"记事"},
+    {ID_GOTO_FINANCE, "FinancePane", L"收支", L"收支"},
+    {ID_GOTO_PLAN, "PlanPane", L"计划", L"计划"},
+};
 
 int HomePaneId(const wxString& homePage)
 {
@@ -14,17 +26,8 @@ int HomePaneId(const wxString& homePage)
     // label outlives a switch of the UI language.  The Chinese source label
     // is accepted besides the current translation, so the home pane chosen
     // under one language holds under the other.
-    const struct {
-        const wchar_t* label;
-        int id;
-    } panes[] = {
-        {L"记事本", ID_GOTO_NOTEBOOK},
-        {L"计划", ID_GOTO_PLAN},
-        {L"人脉", ID_GOTO_FELLOW},
-        {L"收支", ID_GOTO_FINANCE},
-    };
-    for (const auto& pane : panes)
-        if (homePage == wxGetTranslation(pane.label) || homePage == pane.label)
+    for (const PaneEntry& pane : kPanes)
+        if (homePage == wxGetTranslation(pane.caption) || homePage == pane.caption)
             return pane.id;
     return ID_GOTO_NOTEBOOK;
 }

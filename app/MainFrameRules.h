@@ -6,6 +6,16 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+// The four panes by the command that shows them.  Pane names are ours and
+// never translated; captions and title labels are the user's texts.
+struct PaneEntry {
+    int id;
+    const char* name;
+    const wchar_t* caption;
+    const wchar_t* titleLabel;
+};
+extern const PaneEntry kPanes[4];
+
 // The command id (1000, 1001, 1003 or 1004) of the pane that the setting
 // `homepage` names; the memo pane for anything else, an empty text included.
 int HomePaneId(const wxString& homePage);
@@ -19,9 +29,6 @@ struct StatusBarTexts {
     wxString weekday;
 };
 StatusBarTexts MakeStatusBarTexts(const wxDateTime& day);
-
-// The program's version as the welcome text shows it.
-extern const char* const kVersionText;
 
 // What the setting `toolbarstyle` (the id of a style's radio item) does.
 struct ToolbarStyle {

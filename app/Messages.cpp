@@ -13,11 +13,6 @@ void ShowMessage(const wxString& text, wxWindow* parent)
     wxMessageBox(text, MessageCaption(), wxOK | wxCENTRE, parent);
 }
 
-bool AskYesNo(const wxString& text, wxWindow* parent)
-{
-    return wxMessageBox(text, MessageCaption(), wxYES_NO | wxCENTRE, parent) == wxYES;
-}
-
 int AskYesNoCancel(const wxString& text, wxWindow* parent)
 {
     return wxMessageBox(text, MessageCaption(), wxYES_NO | wxCANCEL | wxCENTRE, parent);

@@ -12,8 +12,5 @@ wxString MessageCaption();
 // An information box with an OK button.
 void ShowMessage(const wxString& text, wxWindow* parent = nullptr);
 
-// A question with Yes and No; true on Yes.
-bool AskYesNo(const wxString& text, wxWindow* parent = nullptr);
-
 // A question with Yes, No and Cancel; returns wxYES, wxNO or wxCANCEL.
 int AskYesNoCancel(const wxString& text, wxWindow* parent = nullptr);

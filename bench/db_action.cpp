@@ -1,16 +1,14 @@
 // Cost of one database action (open, key, a one-row query, close) on the
 // encrypted file against the same action on a plain SQLite file with the
 // same content.  Prints both figures and, last, "ratio: X".
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
 #include <wx/filename.h>
 #include <wx/init.h>
 
+#include "app/ConfigTable.h"
 #include "app/Database.h"
-
 #include "bench/BenchSupport.h"
 
 namespace {
@@ -23,18 +21,14 @@ const char kSchema[] =
 template <class Open>
 double MillisPerAction(Open open, int rounds)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = bench::Clock::now();
     for (int i = 0; i < rounds; ++i) {
         wxSQLite3Database db;
         open(db);
-        wxSQLite3ResultSet rs = db.ExecuteQuery("select value from TConfig where name = 'needlogin'");
-        if (!rs.NextRow())
-            std::abort();
-        rs.Finalize();
+        ConfigTable::ReadNeedLogin(db);
         db.Close();
     }
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / rounds;
+    return bench::MillisSince(start) / rounds;
 }
 
 
@@ -78,6 +72,7 @@ int main()
         std::printf("ratio: %.2f\n", encMs / plainMs);
     } catch (const wxSQLite3Exception& ex) {
         std::fprintf(stderr, "db_action: %s\n", static_cast<const char*>(ex.GetMessage().utf8_str()));
+        wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
         return 1;
     }
     wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);

@@ -7,11 +7,11 @@ namespace {
 // after month L and the later months move down by one.  Set = 30 days,
 // clear = 29.
 //
-// The words of 1914, 1915, 1916, 1920, 1989, 2013 and 2025 differ from the
-// table this calendar was first given: checked day by day against the
-// astronomical almanac, those had some month lengths wrong, putting about
-// 180 days one day off (2013-06-12, the Dragon Boat festival, came out as
-// the fourth day of the fifth month; the 1916 new year came a day late).
+// The words of 1914, 1915, 1916, 1920, 1989, 2013 and 2025 were checked day
+// by day against the astronomical almanac: tables in circulation get some
+// of those month lengths wrong, putting about 180 days one day off
+// (2013-06-12, the Dragon Boat festival, as the fourth day of the fifth
+// month; the 1916 new year a day late).
 const uint16_t g_lunarMonthDays[150] = {
     0x4AE0, 0xA570, 0x5268, 0xD260, 0xD950, 0x6AA8, 0x56A0, 0x9AD0, 0x4AE8, 0x4AE0, // 1901-1910
     0xA4D8, 0xA4D0, 0xD250, 0xD528, 0xB540, 0xD6A0, 0x96D0, 0x95B0, 0x49B8, 0x4970, // 1911-1920

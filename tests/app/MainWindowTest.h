@@ -71,10 +71,17 @@ inline void WaitUntilMapped(wxWindow* window, int rounds = 250)
     static auto windowState = reinterpret_cast<WindowState>(dlsym(RTLD_DEFAULT, "gdk_window_get_state"));
     ASSERT_TRUE(widgetWindow && windowState);
     const int withdrawn = 1;  // GDK_WINDOW_STATE_WITHDRAWN, cleared by the map notice
+    // A window manager that reparents the window unmaps and maps it again
+    // on the way: the map must hold for a few rounds running.
+    int mappedRounds = 0;
     for (int i = 0; i < rounds; ++i) {
         void* gdkWindow = widgetWindow(window->GetHandle());
-        if (gdkWindow && !(windowState(gdkWindow) & withdrawn))
-            return;
+        if (gdkWindow && !(windowState(gdkWindow) & withdrawn)) {
+            if (++mappedRounds == 5)
+                return;
+        } else {
+            mappedRounds = 0;
+        }
         Settle(1);
     }
     ADD_FAILURE() << "the window was never mapped";

@@ -12,6 +12,7 @@
 #include "app/SplashDialog.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/SkinScope.h"
 
 using testsupport::Dialogs;
 using testsupport::ProgramFolder;
@@ -55,11 +56,10 @@ class LoginWindow : public testing::Test {
 protected:
     void SetUp() override
     {
-        GlobalConfig::m_systemSkin = new SystemSkin;
         if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
             wxInitAllImageHandlers();
     }
-    void TearDown() override { GlobalConfig::ReleaseGlobals(); }
+    testsupport::SkinScope m_skin;
 
     // Runs the window modally: each attempt is typed and "登录(&L)" pressed;
     // every attempt but the last is expected to be refused with "密码不对！",

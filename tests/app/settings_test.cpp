@@ -118,7 +118,8 @@ TEST_F(Settings, LoadReadsEveryKeyAndWritesBothBack)
         SCOPED_TRACE(c.name);
         ResetSettings();
         folder.WriteFile(kIni, c.ini);
-        SetRow(wxS("needlogin"), wxS("1"));
+        // Not as the save writes it, so the write-back shows.
+        SetRow(wxS("needlogin"), wxS("2"));
         ASSERT_TRUE(GlobalConfig::LoadConfig());
         EXPECT_NE(GlobalConfig::m_systemSkin, nullptr);
         EXPECT_EQ(GlobalConfig::m_autoBackupDb, c.autoBackupDb);

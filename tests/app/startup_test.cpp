@@ -155,11 +155,13 @@ protected:
         ASSERT_TRUE(wxCopyFile(RAZ_PROGRAM_BINARY, folder.File("razuzaza")));
     }
 
-    void SetNeedLogin(bool on)
+    // Any value other than 0 asks for the login; the start-up writes it
+    // back as 1.
+    void SetNeedLogin(const wxString& value)
     {
         ASSERT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
             wxSQLite3Statement st = db.PrepareStatement("update TConfig set value=? where name='needlogin'");
-            st.BindBool(1, on);
+            st.Bind(1, value);
             st.ExecuteUpdate();
         }));
     }
@@ -245,7 +247,7 @@ TEST_F(Startup, SecondInstanceIsRefusedAndTheFirstRunsOn)
 
 TEST_F(Startup, LoginWindowComesFirstAndClosingItEndsStartUp)
 {
-    SetNeedLogin(true);
+    SetNeedLogin(wxS("2"));
     ProgramRun run(folder);
     EXPECT_NE(run.WaitForExit(), 0);
     // No main window and no tips: the login was the only window.

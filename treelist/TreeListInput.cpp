@@ -260,18 +260,12 @@ void wxTreeListMainWindow::OnChar(wxKeyEvent& event)
         else
             newItem = parentOrPrevious();
         break;
-    case WXK_UP: {
-        wxTreeListNode* prev = treewalk::PrevSibling(current);
-        if (prev) {
-            while (prev->IsExpanded() && !prev->GetChildren().empty())
-                prev = prev->GetChildren().back();
-            newItem = prev;
-        } else {
-            wxTreeListNode* parent = current->GetParent();
-            newItem = (parent && !(hideRoot && parent == m_root)) ? parent : nullptr;
-        }
+    case WXK_UP:
+        // The row drawn above: collapsed items are not entered, and a hidden
+        // root is never landed on (current always hangs under m_root, so the
+        // walk's parentless node is m_root).
+        newItem = treewalk::Prev(current, false, hideRoot);
         break;
-    }
     case WXK_RIGHT:
         if (current->HasPlus() && current->IsCollapsed())
             Expand(wxTreeItemId(current));
@@ -279,12 +273,7 @@ void wxTreeListMainWindow::OnChar(wxKeyEvent& event)
             newItem = current->GetChildren().front();
         break;
     case WXK_DOWN:
-        if (current->IsExpanded() && !current->GetChildren().empty()) {
-            newItem = current->GetChildren().front();
-        } else {
-            for (wxTreeListNode* up = current; up && !newItem; up = up->GetParent())
-                newItem = treewalk::NextSibling(up);
-        }
+        newItem = treewalk::Next(current, false);
         break;
     default:
         if (code > 31) {

@@ -324,7 +324,7 @@ void wxTreeListMainWindow::OnMouse(wxMouseEvent& event)
 
     const wxPoint point = CalcUnscrolledPosition(event.GetPosition());
     int flags = 0, column = -1;
-    wxTreeListNode* item = m_root->HitTest(point, this, flags, column, 0);
+    wxTreeListNode* item = HitTestRows(point, flags, column);
     m_curColumn = column;
 
     const bool onButton = item && item->HasPlus() && (flags & wxTREE_HITTEST_ONITEMBUTTON);

@@ -93,9 +93,11 @@ public:
     // Raises width and height to the right and bottom edges of this item and
     // of its shown descendants.
     void GetSubtreeExtent(int& width, int& height, wxTreeListMainWindow* win);
-    // Row hit test; point in the tree window's virtual coordinates.
-    wxTreeListNode* HitTest(const wxPoint& point, wxTreeListMainWindow* win, int& flags,
-                            int& column, int level);
+    // Row hit test; point in the tree window's virtual coordinates, column
+    // the one under it (the window finds it once for the whole walk).  Adds
+    // the hit flags to `flags`.
+    wxTreeListNode* HitTest(const wxPoint& point, wxTreeListMainWindow* win, int column,
+                            int& flags, int level);
 
     wxTreeListMainWindow* GetOwner() const { return m_owner; }
     wxTreeListNode* GetParent() const { return m_parent; }

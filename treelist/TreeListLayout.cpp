@@ -335,29 +335,10 @@ void wxTreeListMainWindow::UpdateScrollbars()
 // Hit tests
 
 wxTreeListNode* wxTreeListNode::HitTest(const wxPoint& point, wxTreeListMainWindow* win,
-                                        int& flags, int& column, int level)
+                                        int column, int& flags, int level)
 {
-    flags = 0;
-    column = -1;
-    wxTreeListHeaderWindow* header = win->GetHeader();
     const bool skipSelf = win->HasStyle(wxTR_HIDE_ROOT) && level <= 0;
-
-    if (!skipSelf && header) {
-        if (point.x > header->GetWidth())
-            return nullptr;
-
-        int left = 0;
-        for (int c = 0; c < header->GetColumnCount(); ++c) {
-            if (!header->IsColumnShown(c))
-                continue;
-            const int w = header->GetColumnWidth(c);
-            if (point.x >= left && point.x < left + w) {
-                column = c;
-                break;
-            }
-            left += w;
-        }
-
+    if (!skipSelf) {
         const int h = win->GetLineHeight(this);
         if (point.y >= m_y && point.y <= m_y + h) {
             const int mid = m_y + h / 2;
@@ -389,6 +370,7 @@ wxTreeListNode* wxTreeListNode::HitTest(const wxPoint& point, wxTreeListMainWind
                 flags |= wxTREE_HITTEST_ONITEMINDENT;
                 return this;
             }
+            wxTreeListHeaderWindow* header = win->GetHeader();
             int mainRight = 0;
             for (int c = 0; c <= win->GetMainColumn() && c < header->GetColumnCount(); ++c)
                 if (header->IsColumnShown(c))
@@ -404,10 +386,36 @@ wxTreeListNode* wxTreeListNode::HitTest(const wxPoint& point, wxTreeListMainWind
         if (IsCollapsed())
             return nullptr;
     }
-    for (wxTreeListNode* child : m_children)
-        if (wxTreeListNode* found = child->HitTest(point, win, flags, column, level + 1))
+    // While the layout is current (every change of the shown rows marks it
+    // dirty) the rows lie top to bottom in tree order, so once a child starts
+    // below the point neither it nor anything after it can be hit.  A stale
+    // layout promises no order: then every row is tried.
+    const bool ordered = !win->m_dirty;
+    for (wxTreeListNode* child : m_children) {
+        if (ordered && child->m_y > point.y)
+            break;
+        if (wxTreeListNode* found = child->HitTest(point, win, column, flags, level + 1))
             return found;
+    }
     return nullptr;
+}
+
+wxTreeListNode* wxTreeListMainWindow::HitTestRows(const wxPoint& point, int& flags, int& column)
+{
+    flags = 0;
+    column = -1;
+    wxTreeListHeaderWindow* header = GetHeader();
+    // Right of the last column nothing is hit, whatever the row.
+    if (!m_root || !header || point.x > header->GetWidth())
+        return nullptr;
+    // A miss below the last row still names the column under the mouse,
+    // but not when the tree shows no row at all.
+    if (IsHiddenRoot(m_root) && m_root->GetChildren().empty())
+        return nullptr;
+    // The column depends on x alone: found once here, not again for every
+    // row the walk passes on each mouse event.
+    column = point.x < 0 ? -1 : header->ColumnAtX(point.x);
+    return m_root->HitTest(point, this, column, flags, 0);
 }
 
 wxTreeItemId wxTreeListMainWindow::HitTest(const wxPoint& point, int& flags, int& column)
@@ -426,9 +434,7 @@ wxTreeItemId wxTreeListMainWindow::HitTest(const wxPoint& point, int& flags, int
         flags |= wxTREE_HITTEST_BELOW;
     if (flags)
         return wxTreeItemId();
-    wxTreeListNode* found = nullptr;
-    if (m_root)
-        found = m_root->HitTest(CalcUnscrolledPosition(point), this, flags, column, 0);
+    wxTreeListNode* found = HitTestRows(CalcUnscrolledPosition(point), flags, column);
     if (!found) {
         flags = wxTREE_HITTEST_NOWHERE;
         column = -1;

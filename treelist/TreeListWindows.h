@@ -440,6 +440,11 @@ protected:
         int mainWidth;
     } m_paintStyle{};
 
+private:
+    // The row under a point in virtual coordinates, for HitTest and the
+    // mouse: flags and column as the row walk leaves them.
+    wxTreeListNode* HitTestRows(const wxPoint& point, int& flags, int& column);
+
     wxDECLARE_DYNAMIC_CLASS(wxTreeListMainWindow);
     wxDECLARE_EVENT_TABLE();
 };

@@ -87,12 +87,7 @@ public:
     wxTreeListNode(const wxTreeListNode&) = delete;
     wxTreeListNode& operator=(const wxTreeListNode&) = delete;
 
-    // Empties the child list; the caller has destroyed the children.
-    void ClearChildren() { m_children.clear(); }
     size_t GetChildrenCount(bool recursively) const;
-    // Raises width and height to the right and bottom edges of this item and
-    // of its shown descendants.
-    void GetSubtreeExtent(int& width, int& height, wxTreeListMainWindow* win);
     // Row hit test; point in the tree window's virtual coordinates, column
     // the one under it (the window finds it once for the whole walk).  Adds
     // the hit flags to `flags`.

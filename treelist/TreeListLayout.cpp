@@ -58,12 +58,6 @@ void wxTreeListMainWindow::MeasureDirect(const wxString& text, const wxFont& fon
         *descent = d;
 }
 
-void wxTreeListMainWindow::MeasureText(const wxString& text, const wxFont& font, int* width,
-                                       int* height)
-{
-    MeasureDirect(text, font, width, height, nullptr);
-}
-
 // A text of plain characters only, each measuring alone the same height and
 // descent, is as high as one of them: measured once per character and font.
 bool wxTreeListMainWindow::FastTextHeight(FontMetricsCache& cache, const wxString& text,
@@ -295,18 +289,6 @@ int wxTreeListMainWindow::SubtreeBottom(wxTreeListNode* item) const
     return bottom;
 }
 
-void wxTreeListNode::GetSubtreeExtent(int& width, int& height, wxTreeListMainWindow* win)
-{
-    const int bottom = m_y + win->GetLineHeight(this);
-    const int right = m_x + win->ItemWidth(this);
-    height = std::max(height, bottom);
-    width = std::max(width, right);
-    if (IsCollapsed())
-        return;
-    for (wxTreeListNode* child : m_children)
-        child->GetSubtreeExtent(width, height, win);
-}
-
 void wxTreeListMainWindow::UpdateScrollbars()
 {
     if (!m_root) {
@@ -319,7 +301,8 @@ void wxTreeListMainWindow::UpdateScrollbars()
         xu = GetCharWidth();
     if (yu == 0)
         yu = m_lineHeight;
-    // The extent's width is not used, so only the heights are walked.
+    // The width is the header's: only the rows' heights are walked, and no
+    // text needs measuring for it.
     const int height = SubtreeBottom(m_root) + yu + 2;
     const int width = (GetHeader() ? GetHeader()->GetWidth() : 0) + 2;
     int sx, sy;

@@ -279,7 +279,6 @@ void wxTreeListMainWindow::DestroyNode(wxTreeListNode* node)
     std::vector<wxTreeListNode*>& children = node->GetChildren();
     while (!children.empty())
         DestroyNode(children.back());
-    node->ClearChildren();
 
     SendTreeEvent(wxEVT_TREE_DELETE_ITEM, node);
     // A handler may have pointed a field at the item again.
@@ -306,7 +305,6 @@ void wxTreeListMainWindow::DeleteChildren(const wxTreeItemId& item)
     std::vector<wxTreeListNode*>& children = node->GetChildren();
     while (!children.empty())
         DestroyNode(children.back());
-    node->ClearChildren();
 }
 
 void wxTreeListMainWindow::DeleteRoot()

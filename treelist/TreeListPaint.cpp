@@ -61,7 +61,6 @@ void wxTreeListMainWindow::PaintAll(wxDC& dc, const wxRegion& exposed)
 
     if (m_imageListNormal && m_imageListNormal->GetImageCount() > 0) {
         m_imageListNormal->GetSize(0, m_imgWidth, m_imgHeight);
-        m_imgWidth2 = m_imgWidth / 2;
         m_imgHeight2 = m_imgHeight / 2;
     }
 

@@ -312,10 +312,6 @@ public:
     bool SendTreeEvent(wxEventType type, wxTreeListNode* item,
                        const wxPoint& point = wxDefaultPosition, bool startVetoed = false);
 
-    // Text extent of a string in a font, measured the way painting measures
-    // it; repeated measurements of one font's rows are cheap.
-    void MeasureText(const wxString& text, const wxFont& font, int* width, int* height);
-
     void OnPaint(wxPaintEvent& event);
     // Paints into any device context; `exposed` is in device coordinates.
     void PaintAll(wxDC& dc, const wxRegion& exposed);
@@ -368,7 +364,7 @@ protected:
     int m_curColumn = -1;
     int m_btnWidth = 0, m_btnWidth2 = 0;
     int m_btnHeight = 0, m_btnHeight2 = 0;
-    int m_imgWidth = 0, m_imgWidth2 = 0;
+    int m_imgWidth = 0;
     int m_imgHeight = 0, m_imgHeight2 = 0;
     unsigned short m_indent = 16;
     int m_lineHeight = 10;
@@ -400,7 +396,6 @@ protected:
     // Bumped at every item removal, so that code that ran an event handler
     // can tell whether its item may have gone.
     unsigned m_removals = 0;
-    bool m_sorting = false;
 
     // Measuring: one memory context kept for the window's life, and per
     // font the extent of each character met so far, and the heights of the

@@ -190,7 +190,7 @@ void wxTreeListMainWindow::CalculateLineHeight()
     m_lineHeight = h > 29 ? h + h / 10 : h + 2;
 }
 
-void wxTreeListMainWindow::CalculateItemSize(wxTreeListNode* item, wxDC& /*dc*/)
+void wxTreeListMainWindow::CalculateItemSize(wxTreeListNode* item)
 {
     int h = std::max(MainTextHeight(item), m_imgHeight);
     h = h >= 30 ? h + h / 10 : h + 2;
@@ -250,14 +250,14 @@ void wxTreeListMainWindow::CalculatePositions()
         return;
     m_laidOutRows = 0;
     int y = 2;
-    CalculateSubtreePositions(m_root, MeasureDC(), 0, y, MainColumnX());
+    CalculateSubtreePositions(m_root, 0, y, MainColumnX());
     for (FontMetricsCache& cache : m_metrics)
         if (cache.texts.size() > 2 * m_laidOutRows + 1024)
             cache.texts.clear();
 }
 
-void wxTreeListMainWindow::CalculateSubtreePositions(wxTreeListNode* item, wxDC& dc, int level,
-                                                     int& y, int x)
+void wxTreeListMainWindow::CalculateSubtreePositions(wxTreeListNode* item, int level, int& y,
+                                                     int x)
 {
     int start = x + (HasStyle(wxTR_LINES_AT_ROOT) ? 7 : 2);
     if (HasButtons())
@@ -268,7 +268,7 @@ void wxTreeListMainWindow::CalculateSubtreePositions(wxTreeListNode* item, wxDC&
 
     if (!(HasStyle(wxTR_HIDE_ROOT) && level == 0)) {
         ++m_laidOutRows;
-        CalculateItemSize(item, dc);
+        CalculateItemSize(item);
         item->SetX(start + m_indent * depth);
         item->SetY(y);
         y += GetLineHeight(item);
@@ -276,7 +276,7 @@ void wxTreeListMainWindow::CalculateSubtreePositions(wxTreeListNode* item, wxDC&
             return;
     }
     for (wxTreeListNode* child : item->GetChildren())
-        CalculateSubtreePositions(child, dc, level + 1, y, x);
+        CalculateSubtreePositions(child, level + 1, y, x);
 }
 
 int wxTreeListMainWindow::SubtreeBottom(wxTreeListNode* item) const

@@ -668,7 +668,7 @@ void wxTreeListMainWindow::SetItemText(const wxTreeItemId& item, int column, con
     }
     if (column == m_main_column)
         node->CachedExtent().generation = 0;
-    CalculateItemSize(node, MeasureDC());
+    CalculateItemSize(node);
     RefreshRow(node);
 }
 
@@ -699,7 +699,7 @@ void wxTreeListMainWindow::SetItemImage(const wxTreeItemId& item, int column, in
         images.resize(static_cast<size_t>(count), -1);
         images[column] = static_cast<short>(image);
     }
-    CalculateItemSize(node, MeasureDC());
+    CalculateItemSize(node);
     RefreshRow(node);
 }
 

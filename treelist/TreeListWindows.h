@@ -276,7 +276,7 @@ public:
     void UpdateScrollbars();
     void CalculatePositions();
     void CalculateLineHeight();
-    void CalculateItemSize(wxTreeListNode* item, wxDC& dc);
+    void CalculateItemSize(wxTreeListNode* item);
     void ScrollTo(const wxTreeItemId& item);
     void EnsureVisible(const wxTreeItemId& item);
     int GetItemWidth(int column, wxTreeListNode* item);
@@ -334,7 +334,7 @@ protected:
     void ForgetRemovedItem(wxTreeListNode* node);
     void UnselectAllChildren(wxTreeListNode* item);
     void RefreshSelectedUnder(wxTreeListNode* item);
-    void CalculateSubtreePositions(wxTreeListNode* item, wxDC& dc, int level, int& y, int x);
+    void CalculateSubtreePositions(wxTreeListNode* item, int level, int& y, int x);
     void PaintSubtree(wxTreeListNode* item, wxDC& dc, int level, int& y, int x);
     void PaintRow(wxTreeListNode* item, wxDC& dc);
     bool IsRowExposed(const wxDC& dc, int top, int height) const;

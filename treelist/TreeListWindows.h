@@ -72,7 +72,6 @@ public:
     void RefreshColumnLabel(int column);
 
 private:
-    void Init();
     int ScrollOffset() const;
     void RefreshResizeLine(int x);
     void DrawResizeLine(wxDC& dc, int height) const;
@@ -90,6 +89,7 @@ private:
     const wxCursor* m_currentCursor = nullptr;
     wxCursor* m_resizeCursor = nullptr;
     bool m_isDragging = false;
+    // No column has been under the mouse yet: a click then reports none.
     int m_column = -1;
     int m_currentX = 0;
     int m_minX = 0;

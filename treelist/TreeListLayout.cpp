@@ -2,8 +2,6 @@
 // measuring, hit tests, scrolling and the widths cells need.
 #include <algorithm>
 
-#include <wx/dcclient.h>
-
 #include "treelist/TreeListCtrl.h"
 
 namespace raz {

@@ -20,8 +20,6 @@
 
 #include "treelist/TreeListItems.h"
 
-class wxListEvent;
-
 namespace raz {
 
 class wxTreeListCtrl;

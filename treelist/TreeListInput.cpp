@@ -22,13 +22,10 @@ bool wxTreeListMainWindow::SelectItem(const wxTreeItemId& itemId, const wxTreeIt
     wxTreeListNode* last = Node(lastId);
     wxTreeListNode* oldItem = m_curItem;
 
-    if (CanNotify()) {
-        wxTreeEvent event(wxEVT_TREE_SEL_CHANGING, m_owner->GetId());
-        event.SetEventObject(m_owner);
-        event.SetInt(m_curColumn);
-        event.SetItem(itemId);
-        event.SetOldItem(wxTreeItemId(oldItem));
-        if (m_owner->GetEventHandler()->ProcessEvent(event) && !event.IsAllowed())
+    wxTreeEvent changing;
+    if (PrepareTreeEvent(changing, wxEVT_TREE_SEL_CHANGING, item, m_curColumn)) {
+        changing.SetOldItem(wxTreeItemId(oldItem));
+        if (m_owner->GetEventHandler()->ProcessEvent(changing) && !changing.IsAllowed())
             return false;
     }
 
@@ -62,13 +59,10 @@ bool wxTreeListMainWindow::SelectItem(const wxTreeItemId& itemId, const wxTreeIt
         UnselectAll();
     }
 
-    if (CanNotify()) {
-        wxTreeEvent event(wxEVT_TREE_SEL_CHANGED, m_owner->GetId());
-        event.SetEventObject(m_owner);
-        event.SetInt(m_curColumn);
-        event.SetItem(itemId);
-        event.SetOldItem(wxTreeItemId(oldItem));
-        m_owner->GetEventHandler()->ProcessEvent(event);
+    wxTreeEvent changed;
+    if (PrepareTreeEvent(changed, wxEVT_TREE_SEL_CHANGED, item, m_curColumn)) {
+        changed.SetOldItem(wxTreeItemId(oldItem));
+        m_owner->GetEventHandler()->ProcessEvent(changed);
     }
     return true;
 }
@@ -106,13 +100,10 @@ void wxTreeListMainWindow::SelectAll()
     // notification either.
     if (!HasStyle(wxTR_MULTIPLE) || !m_root || m_root->GetChildren().empty())
         return;
-    if (CanNotify()) {
-        wxTreeEvent event(wxEVT_TREE_SEL_CHANGING, m_owner->GetId());
-        event.SetEventObject(m_owner);
-        event.SetInt(-1);
-        event.SetItem(wxTreeItemId(m_root));
-        event.SetOldItem(wxTreeItemId(m_curItem));
-        if (m_owner->GetEventHandler()->ProcessEvent(event) && !event.IsAllowed())
+    wxTreeEvent changing;
+    if (PrepareTreeEvent(changing, wxEVT_TREE_SEL_CHANGING, m_root, -1)) {
+        changing.SetOldItem(wxTreeItemId(m_curItem));
+        if (m_owner->GetEventHandler()->ProcessEvent(changing) && !changing.IsAllowed())
             return;
     }
     wxTreeListNode* first = m_root->GetChildren().front();
@@ -120,13 +111,10 @@ void wxTreeListMainWindow::SelectAll()
     auto refresh = [this](wxTreeListNode* node) { RefreshRow(node); };
     if (!treewalk::SelectSubtreeUntil(first, last, refresh))
         treewalk::SelectFollowingUntil(first, last, HasStyle(wxTR_HIDE_ROOT), refresh);
-    if (CanNotify()) {
-        wxTreeEvent event(wxEVT_TREE_SEL_CHANGED, m_owner->GetId());
-        event.SetEventObject(m_owner);
-        event.SetInt(-1);
-        event.SetItem(wxTreeItemId(m_root));
-        event.SetOldItem(wxTreeItemId(m_curItem));
-        m_owner->GetEventHandler()->ProcessEvent(event);
+    wxTreeEvent changed;
+    if (PrepareTreeEvent(changed, wxEVT_TREE_SEL_CHANGED, m_root, -1)) {
+        changed.SetOldItem(wxTreeItemId(m_curItem));
+        m_owner->GetEventHandler()->ProcessEvent(changed);
     }
 }
 
@@ -175,10 +163,8 @@ void wxTreeListMainWindow::OnKillFocus(wxFocusEvent& event)
 
 void wxTreeListMainWindow::OnChar(wxKeyEvent& event)
 {
-    if (CanNotify()) {
-        wxTreeEvent keyEvent(wxEVT_TREE_KEY_DOWN, m_owner->GetId());
-        keyEvent.SetEventObject(m_owner);
-        keyEvent.SetInt(m_curColumn);
+    wxTreeEvent keyEvent;
+    if (PrepareTreeEvent(keyEvent, wxEVT_TREE_KEY_DOWN, nullptr, m_curColumn)) {
         keyEvent.SetKeyEvent(event);
         if (m_owner->GetEventHandler()->ProcessEvent(keyEvent))
             return;

@@ -140,16 +140,26 @@ bool wxTreeListMainWindow::CanNotify() const
 // ---------------------------------------------------------------------------
 // Notifications
 
-bool wxTreeListMainWindow::SendTreeEvent(wxEventType type, wxTreeListNode* item,
-                                         const wxPoint& point, bool startVetoed)
+bool wxTreeListMainWindow::PrepareTreeEvent(wxTreeEvent& event, wxEventType type,
+                                            wxTreeListNode* item, int column) const
 {
     if (!CanNotify())
         return false;
-    wxTreeEvent event(type, m_owner->GetId());
+    event.SetEventType(type);
+    event.SetId(m_owner->GetId());
     event.SetEventObject(m_owner);
-    event.SetInt(m_curColumn);
-    event.SetPoint(point);
+    event.SetInt(column);
     event.SetItem(wxTreeItemId(item));
+    return true;
+}
+
+bool wxTreeListMainWindow::SendTreeEvent(wxEventType type, wxTreeListNode* item,
+                                         const wxPoint& point, bool startVetoed)
+{
+    wxTreeEvent event;
+    if (!PrepareTreeEvent(event, type, item, m_curColumn))
+        return false;
+    event.SetPoint(point);
     if (startVetoed)
         event.Veto();
     return m_owner->GetEventHandler()->ProcessEvent(event);
@@ -371,23 +381,15 @@ void wxTreeListMainWindow::Expand(const wxTreeItemId& item)
     wxTreeListNode* node = Node(item);
     if (!node || !node->HasPlus() || node->IsExpanded())
         return;
-    if (CanNotify()) {
-        wxTreeEvent event(wxEVT_TREE_ITEM_EXPANDING, m_owner->GetId());
-        event.SetEventObject(m_owner);
-        event.SetInt(m_curColumn);
-        event.SetItem(item);
-        if (m_owner->ProcessWindowEvent(event) && !event.IsAllowed())
-            return;
-    }
+    wxTreeEvent expanding;
+    if (PrepareTreeEvent(expanding, wxEVT_TREE_ITEM_EXPANDING, node, m_curColumn) &&
+        m_owner->ProcessWindowEvent(expanding) && !expanding.IsAllowed())
+        return;
     node->SetCollapsed(false);
     m_dirty = true;
-    if (CanNotify()) {
-        wxTreeEvent event(wxEVT_TREE_ITEM_EXPANDED, m_owner->GetId());
-        event.SetEventObject(m_owner);
-        event.SetInt(m_curColumn);
-        event.SetItem(item);
-        m_owner->ProcessWindowEvent(event);
-    }
+    wxTreeEvent expanded;
+    if (PrepareTreeEvent(expanded, wxEVT_TREE_ITEM_EXPANDED, node, m_curColumn))
+        m_owner->ProcessWindowEvent(expanded);
 }
 
 void wxTreeListMainWindow::ExpandAll(const wxTreeItemId& item)
@@ -408,24 +410,16 @@ void wxTreeListMainWindow::Collapse(const wxTreeItemId& item)
     wxTreeListNode* node = Node(item);
     if (!node || !node->HasPlus() || node->IsCollapsed())
         return;
-    if (CanNotify()) {
-        wxTreeEvent event(wxEVT_TREE_ITEM_COLLAPSING, m_owner->GetId());
-        event.SetEventObject(m_owner);
-        event.SetInt(m_curColumn);
-        event.SetItem(item);
-        if (m_owner->ProcessWindowEvent(event) && !event.IsAllowed())
-            return;
-    }
+    wxTreeEvent collapsing;
+    if (PrepareTreeEvent(collapsing, wxEVT_TREE_ITEM_COLLAPSING, node, m_curColumn) &&
+        m_owner->ProcessWindowEvent(collapsing) && !collapsing.IsAllowed())
+        return;
     node->SetCollapsed(true);
     m_dirty = true;
-    if (CanNotify()) {
-        // Sent through this window; it reaches the control by propagation.
-        wxTreeEvent event(wxEVT_TREE_ITEM_COLLAPSED, m_owner->GetId());
-        event.SetEventObject(m_owner);
-        event.SetInt(m_curColumn);
-        event.SetItem(item);
-        ProcessWindowEvent(event);
-    }
+    // Sent through this window; it reaches the control by propagation.
+    wxTreeEvent collapsed;
+    if (PrepareTreeEvent(collapsed, wxEVT_TREE_ITEM_COLLAPSED, node, m_curColumn))
+        ProcessWindowEvent(collapsed);
 }
 
 void wxTreeListMainWindow::Toggle(const wxTreeItemId& item)

@@ -434,6 +434,11 @@ protected:
     } m_paintStyle{};
 
 private:
+    // Fills in what every tree notification of this control carries: type,
+    // the control as sender, the column in the integer, the item.  False,
+    // with the event left alone, while no event may be sent (CanNotify).
+    bool PrepareTreeEvent(wxTreeEvent& event, wxEventType type, wxTreeListNode* item,
+                          int column) const;
     // The row under a point in virtual coordinates, for HitTest and the
     // mouse: flags and column as the row walk leaves them.
     wxTreeListNode* HitTestRows(const wxPoint& point, int& flags, int& column);

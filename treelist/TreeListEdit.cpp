@@ -145,7 +145,7 @@ void wxTreeListMainWindow::EditLabel(const wxTreeItemId& item, int column)
         m_owner->GetEventHandler()->ProcessEvent(event);
         if (!event.IsAllowed())
             return;
-        if (removals != m_removals && !Contains(node))
+        if (!Survived(node, removals))
             return;
     }
 

@@ -209,7 +209,7 @@ void wxTreeListMainWindow::OnChar(wxKeyEvent& event)
         const unsigned removals = m_removals;
         const bool processed = SendTreeEvent(wxEVT_TREE_ITEM_ACTIVATED, current);
         // The handler may have rebuilt the tree (a pane reloads its list).
-        if (!processed && (removals == m_removals || Contains(current)) && current->HasPlus())
+        if (!processed && Survived(current, removals) && current->HasPlus())
             Toggle(wxTreeItemId(current));
         break;
     }
@@ -284,7 +284,7 @@ void wxTreeListMainWindow::OnChar(wxKeyEvent& event)
         const bool unselectOthers = !(event.ShiftDown() && multiple);
         const unsigned removals = m_removals;
         SelectItem(wxTreeItemId(newItem), wxTreeItemId(m_shiftItem), unselectOthers);
-        if (removals != m_removals && !Contains(newItem))
+        if (!Survived(newItem, removals))
             return;
     }
     EnsureVisible(wxTreeItemId(newItem));
@@ -392,7 +392,7 @@ void wxTreeListMainWindow::OnMouse(wxMouseEvent& event)
             }
             const unsigned removals = m_removals;
             if (SelectItem(wxTreeItemId(item), wxTreeItemId(rangeStart), unselectOthers)) {
-                if (removals != m_removals && item && !Contains(item))
+                if (item && !Survived(item, removals))
                     return;
                 EnsureVisible(wxTreeItemId(item));
                 wxTreeListNode* old = m_curItem;
@@ -410,7 +410,7 @@ void wxTreeListMainWindow::OnMouse(wxMouseEvent& event)
             SendTreeEvent(wxEVT_TREE_ITEM_RIGHT_CLICK, item);
             // The click's handler may have deleted the row (a pop-up menu's
             // delete command): no event may carry it then.
-            if (item && (removals == m_removals || Contains(item)))
+            if (item && Survived(item, removals))
                 SendTreeEvent(wxEVT_TREE_ITEM_MENU, item, event.GetPosition());
         }
 
@@ -429,11 +429,11 @@ void wxTreeListMainWindow::OnMouse(wxMouseEvent& event)
             const unsigned removals = m_removals;
             if (!SelectItem(wxTreeItemId(item), wxTreeItemId(), true))
                 return;
-            if (removals != m_removals && item && !Contains(item))
+            if (item && !Survived(item, removals))
                 return;
             if (SendTreeEvent(wxEVT_TREE_ITEM_ACTIVATED, item))
                 return;
-            if (!item || (removals != m_removals && !Contains(item)))
+            if (!item || !Survived(item, removals))
                 return;
             if (item->HasPlus())
                 Toggle(wxTreeItemId(item));

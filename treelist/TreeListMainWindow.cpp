@@ -359,6 +359,11 @@ bool wxTreeListMainWindow::Contains(const wxTreeListNode* node) const
     return false;
 }
 
+bool wxTreeListMainWindow::Survived(const wxTreeListNode* node, unsigned removalsBefore) const
+{
+    return removalsBefore == m_removals || Contains(node);
+}
+
 wxTreeListNode* wxTreeListMainWindow::FirstTopItem() const
 {
     if (!m_root)

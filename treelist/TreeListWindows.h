@@ -439,6 +439,10 @@ private:
     // with the event left alone, while no event may be sent (CanNotify).
     bool PrepareTreeEvent(wxTreeEvent& event, wxEventType type, wxTreeListNode* item,
                           int column) const;
+    // Whether a node is still in the tree after a handler ran; the tree is
+    // only searched when some item was removed since `removalsBefore` was
+    // read from m_removals.
+    bool Survived(const wxTreeListNode* node, unsigned removalsBefore) const;
     // The row under a point in virtual coordinates, for HitTest and the
     // mouse: flags and column as the row walk leaves them.
     wxTreeListNode* HitTestRows(const wxPoint& point, int& flags, int& column);

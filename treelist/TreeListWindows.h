@@ -429,8 +429,11 @@ protected:
     int m_exposedBottom = 0;
     // Per-paint copies of what every row reads.
     struct PaintStyle {
-        bool hideRoot, linesAtRoot, buttons, noLines, rowLines;
+        bool hideRoot, linesAtRoot, buttons, twistButtons, noLines, rowLines, columnLines,
+            fullRowHighlight;
         int mainWidth;
+        // The row and column lines: light on a white background, white on any other.
+        wxPen gridPen;
     } m_paintStyle{};
 
 private:

@@ -134,7 +134,7 @@ void wxEditTextCtrl::OnKeyUp(wxKeyEvent& event)
 
 void wxTreeListMainWindow::EditLabel(const wxTreeItemId& item, int column)
 {
-    auto* node = static_cast<wxTreeListNode*>(item.GetID());
+    wxTreeListNode* node = ItemNode(item);
     wxTreeListHeaderWindow* header = GetHeader();
     if (!node || !header || column < 0 || column >= header->GetColumnCount())
         return;

@@ -3,23 +3,14 @@
 
 namespace raz {
 
-namespace {
-
-wxTreeListNode* Node(const wxTreeItemId& item)
-{
-    return static_cast<wxTreeListNode*>(item.GetID());
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------
 // Selection
 
 bool wxTreeListMainWindow::SelectItem(const wxTreeItemId& itemId, const wxTreeItemId& lastId,
                                       bool unselectOthers)
 {
-    wxTreeListNode* item = Node(itemId);
-    wxTreeListNode* last = Node(lastId);
+    wxTreeListNode* item = ItemNode(itemId);
+    wxTreeListNode* last = ItemNode(lastId);
     wxTreeListNode* oldItem = m_curItem;
 
     wxTreeEvent changing;
@@ -130,7 +121,7 @@ size_t wxTreeListMainWindow::GetSelections(wxArrayTreeItemIds& items) const
 void wxTreeListMainWindow::SetDragItem(const wxTreeItemId& item)
 {
     wxTreeListNode* old = m_dragItem;
-    m_dragItem = Node(item);
+    m_dragItem = ItemNode(item);
     if (old)
         RefreshRow(old);
     if (m_dragItem)
@@ -272,7 +263,7 @@ void wxTreeListMainWindow::OnChar(wxKeyEvent& event)
                 m_findStr.RemoveLast();
                 found = FindItem(wxTreeItemId(current), m_findStr, 0x31);
             }
-            newItem = Node(found);
+            newItem = ItemNode(found);
         }
         event.Skip();
         break;

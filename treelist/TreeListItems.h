@@ -181,6 +181,12 @@ private:
     TextExtent m_extent;
 };
 
+// The node behind an item id: ids are the nodes' addresses.
+inline wxTreeListNode* ItemNode(const wxTreeItemId& item)
+{
+    return static_cast<wxTreeListNode*>(item.GetID());
+}
+
 // Walks over the item tree.  They read only the nodes, so they are shared by
 // the tree window and tested on their own.
 namespace treewalk {

@@ -428,7 +428,7 @@ wxTreeItemId wxTreeListMainWindow::HitTest(const wxPoint& point, int& flags, int
 
 void wxTreeListMainWindow::ScrollTo(const wxTreeItemId& item)
 {
-    auto* node = static_cast<wxTreeListNode*>(item.GetID());
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return;
     if (m_dirty)
@@ -455,7 +455,7 @@ void wxTreeListMainWindow::ScrollTo(const wxTreeItemId& item)
 
 void wxTreeListMainWindow::EnsureVisible(const wxTreeItemId& item)
 {
-    auto* node = static_cast<wxTreeListNode*>(item.GetID());
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return;
     for (wxTreeListNode* up = node->GetParent(); up; up = up->GetParent())
@@ -519,7 +519,7 @@ int wxTreeListMainWindow::GetBestColumnWidth(int column, wxTreeItemId parent)
 {
     int maxWidth, h;
     GetClientSize(&maxWidth, &h);
-    auto* node = parent.IsOk() ? static_cast<wxTreeListNode*>(parent.GetID()) : m_root;
+    wxTreeListNode* node = parent.IsOk() ? ItemNode(parent) : m_root;
     if (!node)
         return 0;
     int width = 0;

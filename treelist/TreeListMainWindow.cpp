@@ -10,11 +10,6 @@ namespace raz {
 
 namespace {
 
-wxTreeListNode* Node(const wxTreeItemId& item)
-{
-    return static_cast<wxTreeListNode*>(item.GetID());
-}
-
 wxTreeItemIdValue Cookie(long index)
 {
     return reinterpret_cast<wxTreeItemIdValue>(static_cast<intptr_t>(index));
@@ -220,17 +215,17 @@ wxTreeItemId wxTreeListMainWindow::AddRoot(const wxString& text, int image, int 
 wxTreeItemId wxTreeListMainWindow::PrependItem(const wxTreeItemId& parent, const wxString& text,
                                                int image, int selImage, wxTreeItemData* data)
 {
-    return wxTreeItemId(DoInsertItem(Node(parent), 0, text, image, selImage, data));
+    return wxTreeItemId(DoInsertItem(ItemNode(parent), 0, text, image, selImage, data));
 }
 
 wxTreeItemId wxTreeListMainWindow::InsertItem(const wxTreeItemId& parent,
                                               const wxTreeItemId& previous, const wxString& text,
                                               int image, int selImage, wxTreeItemData* data)
 {
-    wxTreeListNode* p = Node(parent);
+    wxTreeListNode* p = ItemNode(parent);
     if (!p)
         return wxTreeItemId();
-    wxTreeListNode* prev = Node(previous);
+    wxTreeListNode* prev = ItemNode(previous);
     const int index = (prev && prev->GetParent() == p) ? prev->IndexInParent() : -1;
     return wxTreeItemId(DoInsertItem(p, static_cast<size_t>(index + 1), text, image, selImage, data));
 }
@@ -239,13 +234,13 @@ wxTreeItemId wxTreeListMainWindow::InsertItem(const wxTreeItemId& parent, size_t
                                               const wxString& text, int image, int selImage,
                                               wxTreeItemData* data)
 {
-    return wxTreeItemId(DoInsertItem(Node(parent), index, text, image, selImage, data));
+    return wxTreeItemId(DoInsertItem(ItemNode(parent), index, text, image, selImage, data));
 }
 
 wxTreeItemId wxTreeListMainWindow::AppendItem(const wxTreeItemId& parent, const wxString& text,
                                               int image, int selImage, wxTreeItemData* data)
 {
-    wxTreeListNode* p = Node(parent);
+    wxTreeListNode* p = ItemNode(parent);
     if (!p)
         return wxTreeItemId();
     return wxTreeItemId(DoInsertItem(p, p->GetChildren().size(), text, image, selImage, data));
@@ -300,7 +295,7 @@ void wxTreeListMainWindow::DestroyNode(wxTreeListNode* node)
 
 void wxTreeListMainWindow::Delete(const wxTreeItemId& item)
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node || node == m_root)
         return;
     DestroyNode(node);
@@ -308,7 +303,7 @@ void wxTreeListMainWindow::Delete(const wxTreeItemId& item)
 
 void wxTreeListMainWindow::DeleteChildren(const wxTreeItemId& item)
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return;
     m_dirty = true;
@@ -383,7 +378,7 @@ bool wxTreeListMainWindow::IsHiddenRoot(const wxTreeListNode* node) const
 
 void wxTreeListMainWindow::Expand(const wxTreeItemId& item)
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node || !node->HasPlus() || node->IsExpanded())
         return;
     wxTreeEvent expanding;
@@ -399,7 +394,7 @@ void wxTreeListMainWindow::Expand(const wxTreeItemId& item)
 
 void wxTreeListMainWindow::ExpandAll(const wxTreeItemId& item)
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return;
     Expand(item);
@@ -412,7 +407,7 @@ void wxTreeListMainWindow::ExpandAll(const wxTreeItemId& item)
 
 void wxTreeListMainWindow::Collapse(const wxTreeItemId& item)
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node || !node->HasPlus() || node->IsCollapsed())
         return;
     wxTreeEvent collapsing;
@@ -429,7 +424,7 @@ void wxTreeListMainWindow::Collapse(const wxTreeItemId& item)
 
 void wxTreeListMainWindow::Toggle(const wxTreeItemId& item)
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return;
     if (node->IsExpanded())
@@ -443,14 +438,14 @@ void wxTreeListMainWindow::Toggle(const wxTreeItemId& item)
 
 wxTreeItemId wxTreeListMainWindow::GetItemParent(const wxTreeItemId& item) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     return wxTreeItemId(node ? node->GetParent() : nullptr);
 }
 
 wxTreeItemId wxTreeListMainWindow::GetFirstChild(const wxTreeItemId& item,
                                                  wxTreeItemIdValue& cookie) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return wxTreeItemId();
     cookie = Cookie(0);
@@ -460,7 +455,7 @@ wxTreeItemId wxTreeListMainWindow::GetFirstChild(const wxTreeItemId& item,
 wxTreeItemId wxTreeListMainWindow::GetNextChild(const wxTreeItemId& item,
                                                 wxTreeItemIdValue& cookie) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return wxTreeItemId();
     const long next = CookieIndex(cookie) + 1;
@@ -473,7 +468,7 @@ wxTreeItemId wxTreeListMainWindow::GetNextChild(const wxTreeItemId& item,
 wxTreeItemId wxTreeListMainWindow::GetPrevChild(const wxTreeItemId& item,
                                                 wxTreeItemIdValue& cookie) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return wxTreeItemId();
     const long prev = CookieIndex(cookie) - 1;
@@ -486,7 +481,7 @@ wxTreeItemId wxTreeListMainWindow::GetPrevChild(const wxTreeItemId& item,
 wxTreeItemId wxTreeListMainWindow::GetLastChild(const wxTreeItemId& item,
                                                 wxTreeItemIdValue& cookie) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return wxTreeItemId();
     const auto& children = node->GetChildren();
@@ -496,22 +491,22 @@ wxTreeItemId wxTreeListMainWindow::GetLastChild(const wxTreeItemId& item,
 
 wxTreeItemId wxTreeListMainWindow::GetNextSibling(const wxTreeItemId& item) const
 {
-    return wxTreeItemId(treewalk::NextSibling(Node(item)));
+    return wxTreeItemId(treewalk::NextSibling(ItemNode(item)));
 }
 
 wxTreeItemId wxTreeListMainWindow::GetPrevSibling(const wxTreeItemId& item) const
 {
-    return wxTreeItemId(treewalk::PrevSibling(Node(item)));
+    return wxTreeItemId(treewalk::PrevSibling(ItemNode(item)));
 }
 
 wxTreeItemId wxTreeListMainWindow::GetNext(const wxTreeItemId& item, bool fullTree) const
 {
-    return wxTreeItemId(treewalk::Next(Node(item), fullTree));
+    return wxTreeItemId(treewalk::Next(ItemNode(item), fullTree));
 }
 
 wxTreeItemId wxTreeListMainWindow::GetPrev(const wxTreeItemId& item, bool fullTree) const
 {
-    return wxTreeItemId(treewalk::Prev(Node(item), fullTree, HasStyle(wxTR_HIDE_ROOT)));
+    return wxTreeItemId(treewalk::Prev(ItemNode(item), fullTree, HasStyle(wxTR_HIDE_ROOT)));
 }
 
 wxTreeItemId wxTreeListMainWindow::GetFirstExpandedItem() const
@@ -552,7 +547,7 @@ wxTreeItemId wxTreeListMainWindow::GetPrevVisible(const wxTreeItemId& item, bool
 
 bool wxTreeListMainWindow::IsVisible(const wxTreeItemId& item, bool fullRow) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return false;
     for (wxTreeListNode* up = node->GetParent(); up; up = up->GetParent()) {
@@ -587,7 +582,7 @@ bool wxTreeListMainWindow::IsVisible(const wxTreeItemId& item, bool fullRow) con
 bool wxTreeListMainWindow::GetBoundingRect(const wxTreeItemId& item, wxRect& rect,
                                            bool /*textOnly*/) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return false;
     int xu, yu, sx, sy;
@@ -606,25 +601,25 @@ size_t wxTreeListMainWindow::GetCount() const
 
 size_t wxTreeListMainWindow::GetChildrenCount(const wxTreeItemId& item, bool recursively) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     return node ? node->GetChildrenCount(recursively) : 0;
 }
 
 bool wxTreeListMainWindow::HasChildren(const wxTreeItemId& item) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     return node && node->HasPlus();
 }
 
 bool wxTreeListMainWindow::IsExpanded(const wxTreeItemId& item) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     return node && node->IsExpanded();
 }
 
 bool wxTreeListMainWindow::IsSelected(const wxTreeItemId& item) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     return node && node->IsSelected();
 }
 
@@ -633,7 +628,7 @@ bool wxTreeListMainWindow::IsSelected(const wxTreeItemId& item) const
 
 wxString wxTreeListMainWindow::GetItemText(const wxTreeItemId& item, int column) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return wxEmptyString;
     if (HasStyle(wxTR_VIRTUAL))
@@ -653,7 +648,7 @@ wxString wxTreeListMainWindow::MainText(wxTreeListNode* item) const
 
 void wxTreeListMainWindow::SetItemText(const wxTreeItemId& item, int column, const wxString& text)
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return;
     const int count = GetHeader() ? GetHeader()->GetColumnCount() : 0;
@@ -674,7 +669,7 @@ void wxTreeListMainWindow::SetItemText(const wxTreeItemId& item, int column, con
 int wxTreeListMainWindow::GetItemImage(const wxTreeItemId& item, int column,
                                        wxTreeItemIcon which) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return -1;
     if (column == m_main_column)
@@ -685,7 +680,7 @@ int wxTreeListMainWindow::GetItemImage(const wxTreeItemId& item, int column,
 void wxTreeListMainWindow::SetItemImage(const wxTreeItemId& item, int column, int image,
                                         wxTreeItemIcon which)
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return;
     const int count = GetHeader() ? GetHeader()->GetColumnCount() : 0;
@@ -704,25 +699,25 @@ void wxTreeListMainWindow::SetItemImage(const wxTreeItemId& item, int column, in
 
 wxTreeItemData* wxTreeListMainWindow::GetItemData(const wxTreeItemId& item) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     return node ? node->GetData() : nullptr;
 }
 
 void wxTreeListMainWindow::SetItemData(const wxTreeItemId& item, wxTreeItemData* data)
 {
-    if (wxTreeListNode* node = Node(item))
+    if (wxTreeListNode* node = ItemNode(item))
         node->SetData(data);
 }
 
 bool wxTreeListMainWindow::GetItemBold(const wxTreeItemId& item) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     return node && node->IsBold();
 }
 
 void wxTreeListMainWindow::SetItemBold(const wxTreeItemId& item, bool bold)
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node || node->IsBold() == bold)
         return;
     node->SetBold(bold);
@@ -732,25 +727,25 @@ void wxTreeListMainWindow::SetItemBold(const wxTreeItemId& item, bool bold)
 
 wxColour wxTreeListMainWindow::GetItemTextColour(const wxTreeItemId& item) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     return node ? node->Attr().GetTextColour() : wxNullColour;
 }
 
 wxColour wxTreeListMainWindow::GetItemBackgroundColour(const wxTreeItemId& item) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     return node ? node->Attr().GetBackgroundColour() : wxNullColour;
 }
 
 wxFont wxTreeListMainWindow::GetItemFont(const wxTreeItemId& item) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     return node ? node->Attr().GetFont() : wxNullFont;
 }
 
 void wxTreeListMainWindow::SetItemTextColour(const wxTreeItemId& item, const wxColour& colour)
 {
-    if (wxTreeListNode* node = Node(item)) {
+    if (wxTreeListNode* node = ItemNode(item)) {
         node->Attr().SetTextColour(colour);
         RefreshRow(node);
     }
@@ -759,7 +754,7 @@ void wxTreeListMainWindow::SetItemTextColour(const wxTreeItemId& item, const wxC
 void wxTreeListMainWindow::SetItemBackgroundColour(const wxTreeItemId& item,
                                                    const wxColour& colour)
 {
-    if (wxTreeListNode* node = Node(item)) {
+    if (wxTreeListNode* node = ItemNode(item)) {
         node->Attr().SetBackgroundColour(colour);
         RefreshRow(node);
     }
@@ -767,7 +762,7 @@ void wxTreeListMainWindow::SetItemBackgroundColour(const wxTreeItemId& item,
 
 void wxTreeListMainWindow::SetItemFont(const wxTreeItemId& item, const wxFont& font)
 {
-    if (wxTreeListNode* node = Node(item)) {
+    if (wxTreeListNode* node = ItemNode(item)) {
         node->Attr().SetFont(font);
         node->CachedExtent().generation = 0;
         RefreshRow(node);
@@ -776,7 +771,7 @@ void wxTreeListMainWindow::SetItemFont(const wxTreeItemId& item, const wxFont& f
 
 void wxTreeListMainWindow::SetItemHasChildren(const wxTreeItemId& item, bool has)
 {
-    if (wxTreeListNode* node = Node(item)) {
+    if (wxTreeListNode* node = ItemNode(item)) {
         node->SetHasChildrenFlag(has);
         RefreshRow(node);
     }
@@ -955,7 +950,7 @@ void wxTreeListMainWindow::SetMainColumn(int column)
 
 void wxTreeListMainWindow::SortChildren(const wxTreeItemId& item)
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node || s_treeBeingSorted)
         return;
     std::vector<wxTreeListNode*>& children = node->GetChildren();
@@ -987,7 +982,7 @@ wxTreeItemId wxTreeListMainWindow::FindItem(const wxTreeItemId& item, const wxSt
         if (mode & 0x04)
             return treewalk::NextSibling(node);
         if (mode & 0x02)
-            return Node(GetNextVisible(wxTreeItemId(node), false));
+            return ItemNode(GetNextVisible(wxTreeItemId(node), false));
         return treewalk::Next(node, !(mode & 0x01));
     };
     auto matches = [&](wxTreeListNode* node) {
@@ -1007,7 +1002,7 @@ wxTreeItemId wxTreeListMainWindow::FindItem(const wxTreeItemId& item, const wxSt
         return anyCase ? itemText.CmpNoCase(text) == 0 : itemText == text;
     };
     return wxTreeItemId(
-        treewalk::Find(m_root, Node(item), HasStyle(wxTR_HIDE_ROOT), step, matches));
+        treewalk::Find(m_root, ItemNode(item), HasStyle(wxTR_HIDE_ROOT), step, matches));
 }
 
 } // namespace raz

@@ -163,17 +163,11 @@ bool wxTreeListMainWindow::SendTreeEvent(wxEventType type, wxTreeListNode* item,
 // ---------------------------------------------------------------------------
 // Insertion and removal
 
-wxTreeListNode* wxTreeListMainWindow::DoInsertItem(wxTreeListNode* parent, size_t index,
-                                                   const wxString& text, int image, int selImage,
-                                                   wxTreeItemData* data)
+void wxTreeListMainWindow::InitItemTexts(wxTreeListNode* node, const wxString& text) const
 {
-    if (!parent)
-        return nullptr;
-    m_dirty = true;
     const int count = GetHeader() ? GetHeader()->GetColumnCount() : 0;
     // The texts are built in the node itself: a list is filled with many
     // rows, and copying each row's array once more is measurable.
-    auto* node = new wxTreeListNode(this, parent, wxArrayString(), image, selImage, data);
     wxArrayString& texts = node->GetTexts();
     texts.Alloc(count);
     for (int i = 0; i < count; ++i)
@@ -182,6 +176,17 @@ wxTreeListNode* wxTreeListMainWindow::DoInsertItem(wxTreeListNode* parent, size_
     // as SetItemText drops it.
     if (m_main_column >= 0 && m_main_column < count)
         texts[m_main_column] = text;
+}
+
+wxTreeListNode* wxTreeListMainWindow::DoInsertItem(wxTreeListNode* parent, size_t index,
+                                                   const wxString& text, int image, int selImage,
+                                                   wxTreeItemData* data)
+{
+    if (!parent)
+        return nullptr;
+    m_dirty = true;
+    auto* node = new wxTreeListNode(this, parent, wxArrayString(), image, selImage, data);
+    InitItemTexts(node, text);
     if (data)
         data->SetId(wxTreeItemId(node));
     // An index past the children appends rather than writing beyond them.
@@ -196,12 +201,8 @@ wxTreeItemId wxTreeListMainWindow::AddRoot(const wxString& text, int image, int 
     if (m_root || count == 0)
         return wxTreeItemId();
     m_dirty = true;
-    wxArrayString texts;
-    for (int i = 0; i < count; ++i)
-        texts.Add(wxEmptyString);
-    if (m_main_column >= 0 && m_main_column < count)
-        texts[m_main_column] = text;
-    m_root = new wxTreeListNode(this, nullptr, texts, image, selImage, data);
+    m_root = new wxTreeListNode(this, nullptr, wxArrayString(), image, selImage, data);
+    InitItemTexts(m_root, text);
     if (data)
         data->SetId(wxTreeItemId(m_root));
     if (HasStyle(wxTR_HIDE_ROOT)) {

@@ -328,6 +328,8 @@ protected:
     void Init();
     wxTreeListNode* DoInsertItem(wxTreeListNode* parent, size_t index, const wxString& text,
                                  int image, int selImage, wxTreeItemData* data);
+    // Gives a new node one text per column, all empty but the main column's.
+    void InitItemTexts(wxTreeListNode* node, const wxString& text) const;
     void DestroyNode(wxTreeListNode* node);
     void ForgetRemovedItem(wxTreeListNode* node);
     void UnselectAllChildren(wxTreeListNode* item);

@@ -246,16 +246,16 @@ void wxTreeListMainWindow::CalculatePositions()
 {
     if (!m_root)
         return;
-    m_laidOutRows = 0;
     int y = 2;
-    CalculateSubtreePositions(m_root, 0, y, MainColumnX());
+    size_t rows = 0;
+    CalculateSubtreePositions(m_root, 0, y, MainColumnX(), rows);
     for (FontMetricsCache& cache : m_metrics)
-        if (cache.texts.size() > 2 * m_laidOutRows + 1024)
+        if (cache.texts.size() > 2 * rows + 1024)
             cache.texts.clear();
 }
 
 void wxTreeListMainWindow::CalculateSubtreePositions(wxTreeListNode* item, int level, int& y,
-                                                     int x)
+                                                     int x, size_t& rows)
 {
     int start = x + (HasStyle(wxTR_LINES_AT_ROOT) ? 7 : 2);
     if (HasButtons())
@@ -265,7 +265,7 @@ void wxTreeListMainWindow::CalculateSubtreePositions(wxTreeListNode* item, int l
     const int depth = HasStyle(wxTR_HIDE_ROOT) ? level - 1 : level;
 
     if (!(HasStyle(wxTR_HIDE_ROOT) && level == 0)) {
-        ++m_laidOutRows;
+        ++rows;
         CalculateItemSize(item);
         item->SetX(start + m_indent * depth);
         item->SetY(y);
@@ -274,7 +274,7 @@ void wxTreeListMainWindow::CalculateSubtreePositions(wxTreeListNode* item, int l
             return;
     }
     for (wxTreeListNode* child : item->GetChildren())
-        CalculateSubtreePositions(child, level + 1, y, x);
+        CalculateSubtreePositions(child, level + 1, y, x, rows);
 }
 
 int wxTreeListMainWindow::SubtreeBottom(wxTreeListNode* item) const

@@ -334,7 +334,8 @@ protected:
     void ForgetRemovedItem(wxTreeListNode* node);
     void UnselectAllChildren(wxTreeListNode* item);
     void RefreshSelectedUnder(wxTreeListNode* item);
-    void CalculateSubtreePositions(wxTreeListNode* item, int level, int& y, int x);
+    // Lays out a shown subtree from y on; `rows` counts the rows laid out.
+    void CalculateSubtreePositions(wxTreeListNode* item, int level, int& y, int x, size_t& rows);
     void PaintSubtree(wxTreeListNode* item, wxDC& dc, int level, int& y, int x);
     void PaintRow(wxTreeListNode* item, wxDC& dc);
     bool IsRowExposed(const wxDC& dc, int top, int height) const;
@@ -415,7 +416,6 @@ protected:
         std::unordered_map<wxChar, CharExtent> chars;
         TextHeights texts;
     };
-    size_t m_laidOutRows = 0;
     wxBitmap m_measureBitmap;
     std::unique_ptr<wxMemoryDC> m_measureDC;
     FontMetricsCache m_metrics[2];

@@ -58,8 +58,9 @@ void wxTreeListMainWindow::MeasureDirect(const wxString& text, const wxFont& fon
 
 // A text of plain characters only, each measuring alone the same height and
 // descent, is as high as one of them: measured once per character and font.
-bool wxTreeListMainWindow::FastTextHeight(FontMetricsCache& cache, const wxString& text,
-                                          int* height)
+// `font` is the one the cache belongs to.
+bool wxTreeListMainWindow::FastTextHeight(FontMetricsCache& cache, const wxFont& font,
+                                          const wxString& text, int* height)
 {
     if (text.empty()) {
         *height = 0;
@@ -73,7 +74,7 @@ bool wxTreeListMainWindow::FastTextHeight(FontMetricsCache& cache, const wxStrin
         auto found = cache.chars.find(c);
         if (found == cache.chars.end()) {
             CharExtent extent{0, 0};
-            MeasureDirect(wxString(c), cache.font, nullptr, &extent.height, &extent.descent);
+            MeasureDirect(wxString(c), font, nullptr, &extent.height, &extent.descent);
             found = cache.chars.emplace(c, extent).first;
         }
         if (h < 0) {
@@ -101,16 +102,13 @@ int wxTreeListMainWindow::MainTextHeight(wxTreeListNode* item)
     const wxString text = MainText(item);
     const wxFont font = GetItemDrawFont(item);
     const bool ownFont = item->GetAttributes() && item->GetAttributes()->GetFont().IsOk();
-    FontMetricsCache* cache = nullptr;
-    if (!ownFont) {
-        cache = &m_metrics[item->IsBold() ? 1 : 0];
-        if (!cache->font.IsOk())
-            cache->font = item->IsBold() ? m_boldFont : m_normalFont;
-    }
+    // Without a font of its own the item is drawn in the normal or the bold
+    // font, each with its cache (emptied whenever the fonts change).
+    FontMetricsCache* cache = ownFont ? nullptr : &m_metrics[item->IsBold() ? 1 : 0];
     int h = 0;
     if (!cache) {
         MeasureDirect(text, font, &extent.width, &h, nullptr);
-    } else if (!FastTextHeight(*cache, text, &h)) {
+    } else if (!FastTextHeight(*cache, font, text, &h)) {
         auto known = cache->texts.find(text);
         if (known != cache->texts.end()) {
             h = known->second;

@@ -412,7 +412,6 @@ protected:
     };
     using TextHeights = std::unordered_map<wxString, int, wxStringHash, wxStringEqual>;
     struct FontMetricsCache {
-        wxFont font;
         std::unordered_map<wxChar, CharExtent> chars;
         TextHeights texts;
     };
@@ -420,7 +419,8 @@ protected:
     std::unique_ptr<wxMemoryDC> m_measureDC;
     FontMetricsCache m_metrics[2];
     wxMemoryDC& MeasureDC();
-    bool FastTextHeight(FontMetricsCache& cache, const wxString& text, int* height);
+    bool FastTextHeight(FontMetricsCache& cache, const wxFont& font, const wxString& text,
+                        int* height);
     void MeasureDirect(const wxString& text, const wxFont& font, int* width, int* height,
                        int* descent);
 

@@ -4,12 +4,9 @@
 // rows; then the cost of painting one screen of the long list at its top,
 // middle and end.  Needs a display (Xvfb will do).  Prints the figures and,
 // last, "ratio: X" = this control's 100,000-row time over the toolkit's.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
-#include <wx/app.h>
 #include <wx/dataview.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>

@@ -134,21 +134,18 @@ void wxEditTextCtrl::OnKeyUp(wxKeyEvent& event)
 
 void wxTreeListMainWindow::EditLabel(const wxTreeItemId& item, int column)
 {
-    auto* node = static_cast<wxTreeListNode*>(item.GetID());
+    wxTreeListNode* node = ItemNode(item);
     wxTreeListHeaderWindow* header = GetHeader();
     if (!node || !header || column < 0 || column >= header->GetColumnCount())
         return;
 
-    if (CanNotify()) {
+    wxTreeEvent event;
+    if (PrepareTreeEvent(event, wxEVT_TREE_BEGIN_LABEL_EDIT, node, column)) {
         const unsigned removals = m_removals;
-        wxTreeEvent event(wxEVT_TREE_BEGIN_LABEL_EDIT, m_owner->GetId());
-        event.SetEventObject(m_owner);
-        event.SetInt(column);
-        event.SetItem(item);
         m_owner->GetEventHandler()->ProcessEvent(event);
         if (!event.IsAllowed())
             return;
-        if (removals != m_removals && !Contains(node))
+        if (!Survived(node, removals))
             return;
     }
 
@@ -192,13 +189,10 @@ void wxTreeListMainWindow::StartEditFromTimer()
 
 void wxTreeListMainWindow::FinishLabelEdit(bool cancelled)
 {
-    if (!CanNotify())
+    wxTreeEvent event;
+    if (!PrepareTreeEvent(event, wxEVT_TREE_END_LABEL_EDIT, m_editItem, m_editCol))
         return;
-    wxTreeEvent event(wxEVT_TREE_END_LABEL_EDIT, m_owner->GetId());
-    event.SetEventObject(m_owner);
-    event.SetItem(wxTreeItemId(m_editItem));
     event.SetLabel(m_editRes);
-    event.SetInt(m_editCol);
     event.SetEditCanceled(cancelled);
     m_owner->GetEventHandler()->ProcessEvent(event);
     // The handler may have removed the item: then there is nothing to store.

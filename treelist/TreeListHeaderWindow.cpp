@@ -19,19 +19,14 @@ wxBEGIN_EVENT_TABLE(wxTreeListHeaderWindow, wxWindow)
     EVT_MOUSE_CAPTURE_LOST(wxTreeListHeaderWindow::OnCaptureLost)
 wxEND_EVENT_TABLE()
 
-wxTreeListHeaderWindow::wxTreeListHeaderWindow()
-{
-    Init();
-}
+wxTreeListHeaderWindow::wxTreeListHeaderWindow() = default;
 
 wxTreeListHeaderWindow::wxTreeListHeaderWindow(wxWindow* parent, wxWindowID id,
                                                wxTreeListMainWindow* owner, const wxPoint& pos,
                                                const wxSize& size, long style,
                                                const wxString& name)
-    : wxWindow(parent, id, pos, size, style, name)
+    : wxWindow(parent, id, pos, size, style, name), m_owner(owner)
 {
-    Init();
-    m_owner = owner;
     m_resizeCursor = new wxCursor(wxCURSOR_SIZEWE);
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
 }
@@ -39,16 +34,6 @@ wxTreeListHeaderWindow::wxTreeListHeaderWindow(wxWindow* parent, wxWindowID id,
 wxTreeListHeaderWindow::~wxTreeListHeaderWindow()
 {
     delete m_resizeCursor;
-}
-
-void wxTreeListHeaderWindow::Init()
-{
-    m_currentCursor = nullptr;
-    m_isDragging = false;
-    m_total_col_width = 0;
-    m_hotColumn = -1;
-    // No column has been under the mouse yet: a click then reports none.
-    m_column = -1;
 }
 
 // ---------------------------------------------------------------------------

@@ -3,32 +3,20 @@
 
 namespace raz {
 
-namespace {
-
-wxTreeListNode* Node(const wxTreeItemId& item)
-{
-    return static_cast<wxTreeListNode*>(item.GetID());
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------
 // Selection
 
 bool wxTreeListMainWindow::SelectItem(const wxTreeItemId& itemId, const wxTreeItemId& lastId,
                                       bool unselectOthers)
 {
-    wxTreeListNode* item = Node(itemId);
-    wxTreeListNode* last = Node(lastId);
+    wxTreeListNode* item = ItemNode(itemId);
+    wxTreeListNode* last = ItemNode(lastId);
     wxTreeListNode* oldItem = m_curItem;
 
-    if (CanNotify()) {
-        wxTreeEvent event(wxEVT_TREE_SEL_CHANGING, m_owner->GetId());
-        event.SetEventObject(m_owner);
-        event.SetInt(m_curColumn);
-        event.SetItem(itemId);
-        event.SetOldItem(wxTreeItemId(oldItem));
-        if (m_owner->GetEventHandler()->ProcessEvent(event) && !event.IsAllowed())
+    wxTreeEvent changing;
+    if (PrepareTreeEvent(changing, wxEVT_TREE_SEL_CHANGING, item, m_curColumn)) {
+        changing.SetOldItem(wxTreeItemId(oldItem));
+        if (m_owner->GetEventHandler()->ProcessEvent(changing) && !changing.IsAllowed())
             return false;
     }
 
@@ -62,13 +50,10 @@ bool wxTreeListMainWindow::SelectItem(const wxTreeItemId& itemId, const wxTreeIt
         UnselectAll();
     }
 
-    if (CanNotify()) {
-        wxTreeEvent event(wxEVT_TREE_SEL_CHANGED, m_owner->GetId());
-        event.SetEventObject(m_owner);
-        event.SetInt(m_curColumn);
-        event.SetItem(itemId);
-        event.SetOldItem(wxTreeItemId(oldItem));
-        m_owner->GetEventHandler()->ProcessEvent(event);
+    wxTreeEvent changed;
+    if (PrepareTreeEvent(changed, wxEVT_TREE_SEL_CHANGED, item, m_curColumn)) {
+        changed.SetOldItem(wxTreeItemId(oldItem));
+        m_owner->GetEventHandler()->ProcessEvent(changed);
     }
     return true;
 }
@@ -106,13 +91,10 @@ void wxTreeListMainWindow::SelectAll()
     // notification either.
     if (!HasStyle(wxTR_MULTIPLE) || !m_root || m_root->GetChildren().empty())
         return;
-    if (CanNotify()) {
-        wxTreeEvent event(wxEVT_TREE_SEL_CHANGING, m_owner->GetId());
-        event.SetEventObject(m_owner);
-        event.SetInt(-1);
-        event.SetItem(wxTreeItemId(m_root));
-        event.SetOldItem(wxTreeItemId(m_curItem));
-        if (m_owner->GetEventHandler()->ProcessEvent(event) && !event.IsAllowed())
+    wxTreeEvent changing;
+    if (PrepareTreeEvent(changing, wxEVT_TREE_SEL_CHANGING, m_root, -1)) {
+        changing.SetOldItem(wxTreeItemId(m_curItem));
+        if (m_owner->GetEventHandler()->ProcessEvent(changing) && !changing.IsAllowed())
             return;
     }
     wxTreeListNode* first = m_root->GetChildren().front();
@@ -120,13 +102,10 @@ void wxTreeListMainWindow::SelectAll()
     auto refresh = [this](wxTreeListNode* node) { RefreshRow(node); };
     if (!treewalk::SelectSubtreeUntil(first, last, refresh))
         treewalk::SelectFollowingUntil(first, last, HasStyle(wxTR_HIDE_ROOT), refresh);
-    if (CanNotify()) {
-        wxTreeEvent event(wxEVT_TREE_SEL_CHANGED, m_owner->GetId());
-        event.SetEventObject(m_owner);
-        event.SetInt(-1);
-        event.SetItem(wxTreeItemId(m_root));
-        event.SetOldItem(wxTreeItemId(m_curItem));
-        m_owner->GetEventHandler()->ProcessEvent(event);
+    wxTreeEvent changed;
+    if (PrepareTreeEvent(changed, wxEVT_TREE_SEL_CHANGED, m_root, -1)) {
+        changed.SetOldItem(wxTreeItemId(m_curItem));
+        m_owner->GetEventHandler()->ProcessEvent(changed);
     }
 }
 
@@ -142,7 +121,7 @@ size_t wxTreeListMainWindow::GetSelections(wxArrayTreeItemIds& items) const
 void wxTreeListMainWindow::SetDragItem(const wxTreeItemId& item)
 {
     wxTreeListNode* old = m_dragItem;
-    m_dragItem = Node(item);
+    m_dragItem = ItemNode(item);
     if (old)
         RefreshRow(old);
     if (m_dragItem)
@@ -175,10 +154,8 @@ void wxTreeListMainWindow::OnKillFocus(wxFocusEvent& event)
 
 void wxTreeListMainWindow::OnChar(wxKeyEvent& event)
 {
-    if (CanNotify()) {
-        wxTreeEvent keyEvent(wxEVT_TREE_KEY_DOWN, m_owner->GetId());
-        keyEvent.SetEventObject(m_owner);
-        keyEvent.SetInt(m_curColumn);
+    wxTreeEvent keyEvent;
+    if (PrepareTreeEvent(keyEvent, wxEVT_TREE_KEY_DOWN, nullptr, m_curColumn)) {
         keyEvent.SetKeyEvent(event);
         if (m_owner->GetEventHandler()->ProcessEvent(keyEvent))
             return;
@@ -223,7 +200,7 @@ void wxTreeListMainWindow::OnChar(wxKeyEvent& event)
         const unsigned removals = m_removals;
         const bool processed = SendTreeEvent(wxEVT_TREE_ITEM_ACTIVATED, current);
         // The handler may have rebuilt the tree (a pane reloads its list).
-        if (!processed && (removals == m_removals || Contains(current)) && current->HasPlus())
+        if (!processed && Survived(current, removals) && current->HasPlus())
             Toggle(wxTreeItemId(current));
         break;
     }
@@ -260,18 +237,12 @@ void wxTreeListMainWindow::OnChar(wxKeyEvent& event)
         else
             newItem = parentOrPrevious();
         break;
-    case WXK_UP: {
-        wxTreeListNode* prev = treewalk::PrevSibling(current);
-        if (prev) {
-            while (prev->IsExpanded() && !prev->GetChildren().empty())
-                prev = prev->GetChildren().back();
-            newItem = prev;
-        } else {
-            wxTreeListNode* parent = current->GetParent();
-            newItem = (parent && !(hideRoot && parent == m_root)) ? parent : nullptr;
-        }
+    case WXK_UP:
+        // The row drawn above: collapsed items are not entered, and a hidden
+        // root is never landed on (current always hangs under m_root, so the
+        // walk's parentless node is m_root).
+        newItem = treewalk::Prev(current, false, hideRoot);
         break;
-    }
     case WXK_RIGHT:
         if (current->HasPlus() && current->IsCollapsed())
             Expand(wxTreeItemId(current));
@@ -279,12 +250,7 @@ void wxTreeListMainWindow::OnChar(wxKeyEvent& event)
             newItem = current->GetChildren().front();
         break;
     case WXK_DOWN:
-        if (current->IsExpanded() && !current->GetChildren().empty()) {
-            newItem = current->GetChildren().front();
-        } else {
-            for (wxTreeListNode* up = current; up && !newItem; up = up->GetParent())
-                newItem = treewalk::NextSibling(up);
-        }
+        newItem = treewalk::Next(current, false);
         break;
     default:
         if (code > 31) {
@@ -297,7 +263,7 @@ void wxTreeListMainWindow::OnChar(wxKeyEvent& event)
                 m_findStr.RemoveLast();
                 found = FindItem(wxTreeItemId(current), m_findStr, 0x31);
             }
-            newItem = Node(found);
+            newItem = ItemNode(found);
         }
         event.Skip();
         break;
@@ -309,7 +275,7 @@ void wxTreeListMainWindow::OnChar(wxKeyEvent& event)
         const bool unselectOthers = !(event.ShiftDown() && multiple);
         const unsigned removals = m_removals;
         SelectItem(wxTreeItemId(newItem), wxTreeItemId(m_shiftItem), unselectOthers);
-        if (removals != m_removals && !Contains(newItem))
+        if (!Survived(newItem, removals))
             return;
     }
     EnsureVisible(wxTreeItemId(newItem));
@@ -335,7 +301,7 @@ void wxTreeListMainWindow::OnMouse(wxMouseEvent& event)
 
     const wxPoint point = CalcUnscrolledPosition(event.GetPosition());
     int flags = 0, column = -1;
-    wxTreeListNode* item = m_root->HitTest(point, this, flags, column, 0);
+    wxTreeListNode* item = HitTestRows(point, flags, column);
     m_curColumn = column;
 
     const bool onButton = item && item->HasPlus() && (flags & wxTREE_HITTEST_ONITEMBUTTON);
@@ -417,7 +383,7 @@ void wxTreeListMainWindow::OnMouse(wxMouseEvent& event)
             }
             const unsigned removals = m_removals;
             if (SelectItem(wxTreeItemId(item), wxTreeItemId(rangeStart), unselectOthers)) {
-                if (removals != m_removals && item && !Contains(item))
+                if (item && !Survived(item, removals))
                     return;
                 EnsureVisible(wxTreeItemId(item));
                 wxTreeListNode* old = m_curItem;
@@ -435,7 +401,7 @@ void wxTreeListMainWindow::OnMouse(wxMouseEvent& event)
             SendTreeEvent(wxEVT_TREE_ITEM_RIGHT_CLICK, item);
             // The click's handler may have deleted the row (a pop-up menu's
             // delete command): no event may carry it then.
-            if (item && (removals == m_removals || Contains(item)))
+            if (item && Survived(item, removals))
                 SendTreeEvent(wxEVT_TREE_ITEM_MENU, item, event.GetPosition());
         }
 
@@ -454,11 +420,11 @@ void wxTreeListMainWindow::OnMouse(wxMouseEvent& event)
             const unsigned removals = m_removals;
             if (!SelectItem(wxTreeItemId(item), wxTreeItemId(), true))
                 return;
-            if (removals != m_removals && item && !Contains(item))
+            if (item && !Survived(item, removals))
                 return;
             if (SendTreeEvent(wxEVT_TREE_ITEM_ACTIVATED, item))
                 return;
-            if (!item || (removals != m_removals && !Contains(item)))
+            if (!item || !Survived(item, removals))
                 return;
             if (item->HasPlus())
                 Toggle(wxTreeItemId(item));

@@ -87,15 +87,12 @@ public:
     wxTreeListNode(const wxTreeListNode&) = delete;
     wxTreeListNode& operator=(const wxTreeListNode&) = delete;
 
-    // Empties the child list; the caller has destroyed the children.
-    void ClearChildren() { m_children.clear(); }
     size_t GetChildrenCount(bool recursively) const;
-    // Raises width and height to the right and bottom edges of this item and
-    // of its shown descendants.
-    void GetSubtreeExtent(int& width, int& height, wxTreeListMainWindow* win);
-    // Row hit test; point in the tree window's virtual coordinates.
-    wxTreeListNode* HitTest(const wxPoint& point, wxTreeListMainWindow* win, int& flags,
-                            int& column, int level);
+    // Row hit test; point in the tree window's virtual coordinates, column
+    // the one under it (the window finds it once for the whole walk).  Adds
+    // the hit flags to `flags`.
+    wxTreeListNode* HitTest(const wxPoint& point, wxTreeListMainWindow* win, int column,
+                            int& flags, int level);
 
     wxTreeListMainWindow* GetOwner() const { return m_owner; }
     wxTreeListNode* GetParent() const { return m_parent; }
@@ -183,6 +180,12 @@ private:
     mutable int m_indexHint = 0;
     TextExtent m_extent;
 };
+
+// The node behind an item id: ids are the nodes' addresses.
+inline wxTreeListNode* ItemNode(const wxTreeItemId& item)
+{
+    return static_cast<wxTreeListNode*>(item.GetID());
+}
 
 // Walks over the item tree.  They read only the nodes, so they are shared by
 // the tree window and tested on their own.

@@ -2,8 +2,6 @@
 // measuring, hit tests, scrolling and the widths cells need.
 #include <algorithm>
 
-#include <wx/dcclient.h>
-
 #include "treelist/TreeListCtrl.h"
 
 namespace raz {
@@ -58,16 +56,11 @@ void wxTreeListMainWindow::MeasureDirect(const wxString& text, const wxFont& fon
         *descent = d;
 }
 
-void wxTreeListMainWindow::MeasureText(const wxString& text, const wxFont& font, int* width,
-                                       int* height)
-{
-    MeasureDirect(text, font, width, height, nullptr);
-}
-
 // A text of plain characters only, each measuring alone the same height and
 // descent, is as high as one of them: measured once per character and font.
-bool wxTreeListMainWindow::FastTextHeight(FontMetricsCache& cache, const wxString& text,
-                                          int* height)
+// `font` is the one the cache belongs to.
+bool wxTreeListMainWindow::FastTextHeight(FontMetricsCache& cache, const wxFont& font,
+                                          const wxString& text, int* height)
 {
     if (text.empty()) {
         *height = 0;
@@ -81,7 +74,7 @@ bool wxTreeListMainWindow::FastTextHeight(FontMetricsCache& cache, const wxStrin
         auto found = cache.chars.find(c);
         if (found == cache.chars.end()) {
             CharExtent extent{0, 0};
-            MeasureDirect(wxString(c), cache.font, nullptr, &extent.height, &extent.descent);
+            MeasureDirect(wxString(c), font, nullptr, &extent.height, &extent.descent);
             found = cache.chars.emplace(c, extent).first;
         }
         if (h < 0) {
@@ -109,16 +102,13 @@ int wxTreeListMainWindow::MainTextHeight(wxTreeListNode* item)
     const wxString text = MainText(item);
     const wxFont font = GetItemDrawFont(item);
     const bool ownFont = item->GetAttributes() && item->GetAttributes()->GetFont().IsOk();
-    FontMetricsCache* cache = nullptr;
-    if (!ownFont) {
-        cache = &m_metrics[item->IsBold() ? 1 : 0];
-        if (!cache->font.IsOk())
-            cache->font = item->IsBold() ? m_boldFont : m_normalFont;
-    }
+    // Without a font of its own the item is drawn in the normal or the bold
+    // font, each with its cache (emptied whenever the fonts change).
+    FontMetricsCache* cache = ownFont ? nullptr : &m_metrics[item->IsBold() ? 1 : 0];
     int h = 0;
     if (!cache) {
         MeasureDirect(text, font, &extent.width, &h, nullptr);
-    } else if (!FastTextHeight(*cache, text, &h)) {
+    } else if (!FastTextHeight(*cache, font, text, &h)) {
         auto known = cache->texts.find(text);
         if (known != cache->texts.end()) {
             h = known->second;
@@ -196,7 +186,7 @@ void wxTreeListMainWindow::CalculateLineHeight()
     m_lineHeight = h > 29 ? h + h / 10 : h + 2;
 }
 
-void wxTreeListMainWindow::CalculateItemSize(wxTreeListNode* item, wxDC& /*dc*/)
+void wxTreeListMainWindow::CalculateItemSize(wxTreeListNode* item)
 {
     int h = std::max(MainTextHeight(item), m_imgHeight);
     h = h >= 30 ? h + h / 10 : h + 2;
@@ -254,16 +244,16 @@ void wxTreeListMainWindow::CalculatePositions()
 {
     if (!m_root)
         return;
-    m_laidOutRows = 0;
     int y = 2;
-    CalculateSubtreePositions(m_root, MeasureDC(), 0, y, MainColumnX());
+    size_t rows = 0;
+    CalculateSubtreePositions(m_root, 0, y, MainColumnX(), rows);
     for (FontMetricsCache& cache : m_metrics)
-        if (cache.texts.size() > 2 * m_laidOutRows + 1024)
+        if (cache.texts.size() > 2 * rows + 1024)
             cache.texts.clear();
 }
 
-void wxTreeListMainWindow::CalculateSubtreePositions(wxTreeListNode* item, wxDC& dc, int level,
-                                                     int& y, int x)
+void wxTreeListMainWindow::CalculateSubtreePositions(wxTreeListNode* item, int level, int& y,
+                                                     int x, size_t& rows)
 {
     int start = x + (HasStyle(wxTR_LINES_AT_ROOT) ? 7 : 2);
     if (HasButtons())
@@ -273,8 +263,8 @@ void wxTreeListMainWindow::CalculateSubtreePositions(wxTreeListNode* item, wxDC&
     const int depth = HasStyle(wxTR_HIDE_ROOT) ? level - 1 : level;
 
     if (!(HasStyle(wxTR_HIDE_ROOT) && level == 0)) {
-        ++m_laidOutRows;
-        CalculateItemSize(item, dc);
+        ++rows;
+        CalculateItemSize(item);
         item->SetX(start + m_indent * depth);
         item->SetY(y);
         y += GetLineHeight(item);
@@ -282,7 +272,7 @@ void wxTreeListMainWindow::CalculateSubtreePositions(wxTreeListNode* item, wxDC&
             return;
     }
     for (wxTreeListNode* child : item->GetChildren())
-        CalculateSubtreePositions(child, dc, level + 1, y, x);
+        CalculateSubtreePositions(child, level + 1, y, x, rows);
 }
 
 int wxTreeListMainWindow::SubtreeBottom(wxTreeListNode* item) const
@@ -293,18 +283,6 @@ int wxTreeListMainWindow::SubtreeBottom(wxTreeListNode* item) const
     for (wxTreeListNode* child : item->GetChildren())
         bottom = std::max(bottom, SubtreeBottom(child));
     return bottom;
-}
-
-void wxTreeListNode::GetSubtreeExtent(int& width, int& height, wxTreeListMainWindow* win)
-{
-    const int bottom = m_y + win->GetLineHeight(this);
-    const int right = m_x + win->ItemWidth(this);
-    height = std::max(height, bottom);
-    width = std::max(width, right);
-    if (IsCollapsed())
-        return;
-    for (wxTreeListNode* child : m_children)
-        child->GetSubtreeExtent(width, height, win);
 }
 
 void wxTreeListMainWindow::UpdateScrollbars()
@@ -319,7 +297,8 @@ void wxTreeListMainWindow::UpdateScrollbars()
         xu = GetCharWidth();
     if (yu == 0)
         yu = m_lineHeight;
-    // The extent's width is not used, so only the heights are walked.
+    // The width is the header's: only the rows' heights are walked, and no
+    // text needs measuring for it.
     const int height = SubtreeBottom(m_root) + yu + 2;
     const int width = (GetHeader() ? GetHeader()->GetWidth() : 0) + 2;
     int sx, sy;
@@ -335,29 +314,10 @@ void wxTreeListMainWindow::UpdateScrollbars()
 // Hit tests
 
 wxTreeListNode* wxTreeListNode::HitTest(const wxPoint& point, wxTreeListMainWindow* win,
-                                        int& flags, int& column, int level)
+                                        int column, int& flags, int level)
 {
-    flags = 0;
-    column = -1;
-    wxTreeListHeaderWindow* header = win->GetHeader();
     const bool skipSelf = win->HasStyle(wxTR_HIDE_ROOT) && level <= 0;
-
-    if (!skipSelf && header) {
-        if (point.x > header->GetWidth())
-            return nullptr;
-
-        int left = 0;
-        for (int c = 0; c < header->GetColumnCount(); ++c) {
-            if (!header->IsColumnShown(c))
-                continue;
-            const int w = header->GetColumnWidth(c);
-            if (point.x >= left && point.x < left + w) {
-                column = c;
-                break;
-            }
-            left += w;
-        }
-
+    if (!skipSelf) {
         const int h = win->GetLineHeight(this);
         if (point.y >= m_y && point.y <= m_y + h) {
             const int mid = m_y + h / 2;
@@ -389,6 +349,7 @@ wxTreeListNode* wxTreeListNode::HitTest(const wxPoint& point, wxTreeListMainWind
                 flags |= wxTREE_HITTEST_ONITEMINDENT;
                 return this;
             }
+            wxTreeListHeaderWindow* header = win->GetHeader();
             int mainRight = 0;
             for (int c = 0; c <= win->GetMainColumn() && c < header->GetColumnCount(); ++c)
                 if (header->IsColumnShown(c))
@@ -404,10 +365,36 @@ wxTreeListNode* wxTreeListNode::HitTest(const wxPoint& point, wxTreeListMainWind
         if (IsCollapsed())
             return nullptr;
     }
-    for (wxTreeListNode* child : m_children)
-        if (wxTreeListNode* found = child->HitTest(point, win, flags, column, level + 1))
+    // While the layout is current (every change of the shown rows marks it
+    // dirty) the rows lie top to bottom in tree order, so once a child starts
+    // below the point neither it nor anything after it can be hit.  A stale
+    // layout promises no order: then every row is tried.
+    const bool ordered = !win->m_dirty;
+    for (wxTreeListNode* child : m_children) {
+        if (ordered && child->m_y > point.y)
+            break;
+        if (wxTreeListNode* found = child->HitTest(point, win, column, flags, level + 1))
             return found;
+    }
     return nullptr;
+}
+
+wxTreeListNode* wxTreeListMainWindow::HitTestRows(const wxPoint& point, int& flags, int& column)
+{
+    flags = 0;
+    column = -1;
+    wxTreeListHeaderWindow* header = GetHeader();
+    // Right of the last column nothing is hit, whatever the row.
+    if (!m_root || !header || point.x > header->GetWidth())
+        return nullptr;
+    // A miss below the last row still names the column under the mouse,
+    // but not when the tree shows no row at all.
+    if (IsHiddenRoot(m_root) && m_root->GetChildren().empty())
+        return nullptr;
+    // The column depends on x alone: found once here, not again for every
+    // row the walk passes on each mouse event.
+    column = point.x < 0 ? -1 : header->ColumnAtX(point.x);
+    return m_root->HitTest(point, this, column, flags, 0);
 }
 
 wxTreeItemId wxTreeListMainWindow::HitTest(const wxPoint& point, int& flags, int& column)
@@ -426,9 +413,7 @@ wxTreeItemId wxTreeListMainWindow::HitTest(const wxPoint& point, int& flags, int
         flags |= wxTREE_HITTEST_BELOW;
     if (flags)
         return wxTreeItemId();
-    wxTreeListNode* found = nullptr;
-    if (m_root)
-        found = m_root->HitTest(CalcUnscrolledPosition(point), this, flags, column, 0);
+    wxTreeListNode* found = HitTestRows(CalcUnscrolledPosition(point), flags, column);
     if (!found) {
         flags = wxTREE_HITTEST_NOWHERE;
         column = -1;
@@ -441,7 +426,7 @@ wxTreeItemId wxTreeListMainWindow::HitTest(const wxPoint& point, int& flags, int
 
 void wxTreeListMainWindow::ScrollTo(const wxTreeItemId& item)
 {
-    auto* node = static_cast<wxTreeListNode*>(item.GetID());
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return;
     if (m_dirty)
@@ -468,7 +453,7 @@ void wxTreeListMainWindow::ScrollTo(const wxTreeItemId& item)
 
 void wxTreeListMainWindow::EnsureVisible(const wxTreeItemId& item)
 {
-    auto* node = static_cast<wxTreeListNode*>(item.GetID());
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return;
     for (wxTreeListNode* up = node->GetParent(); up; up = up->GetParent())
@@ -532,7 +517,7 @@ int wxTreeListMainWindow::GetBestColumnWidth(int column, wxTreeItemId parent)
 {
     int maxWidth, h;
     GetClientSize(&maxWidth, &h);
-    auto* node = parent.IsOk() ? static_cast<wxTreeListNode*>(parent.GetID()) : m_root;
+    wxTreeListNode* node = parent.IsOk() ? ItemNode(parent) : m_root;
     if (!node)
         return 0;
     int width = 0;

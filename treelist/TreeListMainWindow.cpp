@@ -10,11 +10,6 @@ namespace raz {
 
 namespace {
 
-wxTreeListNode* Node(const wxTreeItemId& item)
-{
-    return static_cast<wxTreeListNode*>(item.GetID());
-}
-
 wxTreeItemIdValue Cookie(long index)
 {
     return reinterpret_cast<wxTreeItemIdValue>(static_cast<intptr_t>(index));
@@ -140,16 +135,26 @@ bool wxTreeListMainWindow::CanNotify() const
 // ---------------------------------------------------------------------------
 // Notifications
 
-bool wxTreeListMainWindow::SendTreeEvent(wxEventType type, wxTreeListNode* item,
-                                         const wxPoint& point, bool startVetoed)
+bool wxTreeListMainWindow::PrepareTreeEvent(wxTreeEvent& event, wxEventType type,
+                                            wxTreeListNode* item, int column) const
 {
     if (!CanNotify())
         return false;
-    wxTreeEvent event(type, m_owner->GetId());
+    event.SetEventType(type);
+    event.SetId(m_owner->GetId());
     event.SetEventObject(m_owner);
-    event.SetInt(m_curColumn);
-    event.SetPoint(point);
+    event.SetInt(column);
     event.SetItem(wxTreeItemId(item));
+    return true;
+}
+
+bool wxTreeListMainWindow::SendTreeEvent(wxEventType type, wxTreeListNode* item,
+                                         const wxPoint& point, bool startVetoed)
+{
+    wxTreeEvent event;
+    if (!PrepareTreeEvent(event, type, item, m_curColumn))
+        return false;
+    event.SetPoint(point);
     if (startVetoed)
         event.Veto();
     return m_owner->GetEventHandler()->ProcessEvent(event);
@@ -158,17 +163,11 @@ bool wxTreeListMainWindow::SendTreeEvent(wxEventType type, wxTreeListNode* item,
 // ---------------------------------------------------------------------------
 // Insertion and removal
 
-wxTreeListNode* wxTreeListMainWindow::DoInsertItem(wxTreeListNode* parent, size_t index,
-                                                   const wxString& text, int image, int selImage,
-                                                   wxTreeItemData* data)
+void wxTreeListMainWindow::InitItemTexts(wxTreeListNode* node, const wxString& text) const
 {
-    if (!parent)
-        return nullptr;
-    m_dirty = true;
     const int count = GetHeader() ? GetHeader()->GetColumnCount() : 0;
     // The texts are built in the node itself: a list is filled with many
     // rows, and copying each row's array once more is measurable.
-    auto* node = new wxTreeListNode(this, parent, wxArrayString(), image, selImage, data);
     wxArrayString& texts = node->GetTexts();
     texts.Alloc(count);
     for (int i = 0; i < count; ++i)
@@ -177,6 +176,17 @@ wxTreeListNode* wxTreeListMainWindow::DoInsertItem(wxTreeListNode* parent, size_
     // as SetItemText drops it.
     if (m_main_column >= 0 && m_main_column < count)
         texts[m_main_column] = text;
+}
+
+wxTreeListNode* wxTreeListMainWindow::DoInsertItem(wxTreeListNode* parent, size_t index,
+                                                   const wxString& text, int image, int selImage,
+                                                   wxTreeItemData* data)
+{
+    if (!parent)
+        return nullptr;
+    m_dirty = true;
+    auto* node = new wxTreeListNode(this, parent, wxArrayString(), image, selImage, data);
+    InitItemTexts(node, text);
     if (data)
         data->SetId(wxTreeItemId(node));
     // An index past the children appends rather than writing beyond them.
@@ -191,12 +201,8 @@ wxTreeItemId wxTreeListMainWindow::AddRoot(const wxString& text, int image, int 
     if (m_root || count == 0)
         return wxTreeItemId();
     m_dirty = true;
-    wxArrayString texts;
-    for (int i = 0; i < count; ++i)
-        texts.Add(wxEmptyString);
-    if (m_main_column >= 0 && m_main_column < count)
-        texts[m_main_column] = text;
-    m_root = new wxTreeListNode(this, nullptr, texts, image, selImage, data);
+    m_root = new wxTreeListNode(this, nullptr, wxArrayString(), image, selImage, data);
+    InitItemTexts(m_root, text);
     if (data)
         data->SetId(wxTreeItemId(m_root));
     if (HasStyle(wxTR_HIDE_ROOT)) {
@@ -210,17 +216,17 @@ wxTreeItemId wxTreeListMainWindow::AddRoot(const wxString& text, int image, int 
 wxTreeItemId wxTreeListMainWindow::PrependItem(const wxTreeItemId& parent, const wxString& text,
                                                int image, int selImage, wxTreeItemData* data)
 {
-    return wxTreeItemId(DoInsertItem(Node(parent), 0, text, image, selImage, data));
+    return wxTreeItemId(DoInsertItem(ItemNode(parent), 0, text, image, selImage, data));
 }
 
 wxTreeItemId wxTreeListMainWindow::InsertItem(const wxTreeItemId& parent,
                                               const wxTreeItemId& previous, const wxString& text,
                                               int image, int selImage, wxTreeItemData* data)
 {
-    wxTreeListNode* p = Node(parent);
+    wxTreeListNode* p = ItemNode(parent);
     if (!p)
         return wxTreeItemId();
-    wxTreeListNode* prev = Node(previous);
+    wxTreeListNode* prev = ItemNode(previous);
     const int index = (prev && prev->GetParent() == p) ? prev->IndexInParent() : -1;
     return wxTreeItemId(DoInsertItem(p, static_cast<size_t>(index + 1), text, image, selImage, data));
 }
@@ -229,13 +235,13 @@ wxTreeItemId wxTreeListMainWindow::InsertItem(const wxTreeItemId& parent, size_t
                                               const wxString& text, int image, int selImage,
                                               wxTreeItemData* data)
 {
-    return wxTreeItemId(DoInsertItem(Node(parent), index, text, image, selImage, data));
+    return wxTreeItemId(DoInsertItem(ItemNode(parent), index, text, image, selImage, data));
 }
 
 wxTreeItemId wxTreeListMainWindow::AppendItem(const wxTreeItemId& parent, const wxString& text,
                                               int image, int selImage, wxTreeItemData* data)
 {
-    wxTreeListNode* p = Node(parent);
+    wxTreeListNode* p = ItemNode(parent);
     if (!p)
         return wxTreeItemId();
     return wxTreeItemId(DoInsertItem(p, p->GetChildren().size(), text, image, selImage, data));
@@ -279,7 +285,6 @@ void wxTreeListMainWindow::DestroyNode(wxTreeListNode* node)
     std::vector<wxTreeListNode*>& children = node->GetChildren();
     while (!children.empty())
         DestroyNode(children.back());
-    node->ClearChildren();
 
     SendTreeEvent(wxEVT_TREE_DELETE_ITEM, node);
     // A handler may have pointed a field at the item again.
@@ -291,7 +296,7 @@ void wxTreeListMainWindow::DestroyNode(wxTreeListNode* node)
 
 void wxTreeListMainWindow::Delete(const wxTreeItemId& item)
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node || node == m_root)
         return;
     DestroyNode(node);
@@ -299,14 +304,13 @@ void wxTreeListMainWindow::Delete(const wxTreeItemId& item)
 
 void wxTreeListMainWindow::DeleteChildren(const wxTreeItemId& item)
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return;
     m_dirty = true;
     std::vector<wxTreeListNode*>& children = node->GetChildren();
     while (!children.empty())
         DestroyNode(children.back());
-    node->ClearChildren();
 }
 
 void wxTreeListMainWindow::DeleteRoot()
@@ -351,6 +355,11 @@ bool wxTreeListMainWindow::Contains(const wxTreeListNode* node) const
     return false;
 }
 
+bool wxTreeListMainWindow::Survived(const wxTreeListNode* node, unsigned removalsBefore) const
+{
+    return removalsBefore == m_removals || Contains(node);
+}
+
 wxTreeListNode* wxTreeListMainWindow::FirstTopItem() const
 {
     if (!m_root)
@@ -370,31 +379,23 @@ bool wxTreeListMainWindow::IsHiddenRoot(const wxTreeListNode* node) const
 
 void wxTreeListMainWindow::Expand(const wxTreeItemId& item)
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node || !node->HasPlus() || node->IsExpanded())
         return;
-    if (CanNotify()) {
-        wxTreeEvent event(wxEVT_TREE_ITEM_EXPANDING, m_owner->GetId());
-        event.SetEventObject(m_owner);
-        event.SetInt(m_curColumn);
-        event.SetItem(item);
-        if (m_owner->ProcessWindowEvent(event) && !event.IsAllowed())
-            return;
-    }
+    wxTreeEvent expanding;
+    if (PrepareTreeEvent(expanding, wxEVT_TREE_ITEM_EXPANDING, node, m_curColumn) &&
+        m_owner->ProcessWindowEvent(expanding) && !expanding.IsAllowed())
+        return;
     node->SetCollapsed(false);
     m_dirty = true;
-    if (CanNotify()) {
-        wxTreeEvent event(wxEVT_TREE_ITEM_EXPANDED, m_owner->GetId());
-        event.SetEventObject(m_owner);
-        event.SetInt(m_curColumn);
-        event.SetItem(item);
-        m_owner->ProcessWindowEvent(event);
-    }
+    wxTreeEvent expanded;
+    if (PrepareTreeEvent(expanded, wxEVT_TREE_ITEM_EXPANDED, node, m_curColumn))
+        m_owner->ProcessWindowEvent(expanded);
 }
 
 void wxTreeListMainWindow::ExpandAll(const wxTreeItemId& item)
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return;
     Expand(item);
@@ -407,32 +408,24 @@ void wxTreeListMainWindow::ExpandAll(const wxTreeItemId& item)
 
 void wxTreeListMainWindow::Collapse(const wxTreeItemId& item)
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node || !node->HasPlus() || node->IsCollapsed())
         return;
-    if (CanNotify()) {
-        wxTreeEvent event(wxEVT_TREE_ITEM_COLLAPSING, m_owner->GetId());
-        event.SetEventObject(m_owner);
-        event.SetInt(m_curColumn);
-        event.SetItem(item);
-        if (m_owner->ProcessWindowEvent(event) && !event.IsAllowed())
-            return;
-    }
+    wxTreeEvent collapsing;
+    if (PrepareTreeEvent(collapsing, wxEVT_TREE_ITEM_COLLAPSING, node, m_curColumn) &&
+        m_owner->ProcessWindowEvent(collapsing) && !collapsing.IsAllowed())
+        return;
     node->SetCollapsed(true);
     m_dirty = true;
-    if (CanNotify()) {
-        // Sent through this window; it reaches the control by propagation.
-        wxTreeEvent event(wxEVT_TREE_ITEM_COLLAPSED, m_owner->GetId());
-        event.SetEventObject(m_owner);
-        event.SetInt(m_curColumn);
-        event.SetItem(item);
-        ProcessWindowEvent(event);
-    }
+    // Sent through this window; it reaches the control by propagation.
+    wxTreeEvent collapsed;
+    if (PrepareTreeEvent(collapsed, wxEVT_TREE_ITEM_COLLAPSED, node, m_curColumn))
+        ProcessWindowEvent(collapsed);
 }
 
 void wxTreeListMainWindow::Toggle(const wxTreeItemId& item)
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return;
     if (node->IsExpanded())
@@ -446,14 +439,14 @@ void wxTreeListMainWindow::Toggle(const wxTreeItemId& item)
 
 wxTreeItemId wxTreeListMainWindow::GetItemParent(const wxTreeItemId& item) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     return wxTreeItemId(node ? node->GetParent() : nullptr);
 }
 
 wxTreeItemId wxTreeListMainWindow::GetFirstChild(const wxTreeItemId& item,
                                                  wxTreeItemIdValue& cookie) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return wxTreeItemId();
     cookie = Cookie(0);
@@ -463,7 +456,7 @@ wxTreeItemId wxTreeListMainWindow::GetFirstChild(const wxTreeItemId& item,
 wxTreeItemId wxTreeListMainWindow::GetNextChild(const wxTreeItemId& item,
                                                 wxTreeItemIdValue& cookie) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return wxTreeItemId();
     const long next = CookieIndex(cookie) + 1;
@@ -476,7 +469,7 @@ wxTreeItemId wxTreeListMainWindow::GetNextChild(const wxTreeItemId& item,
 wxTreeItemId wxTreeListMainWindow::GetPrevChild(const wxTreeItemId& item,
                                                 wxTreeItemIdValue& cookie) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return wxTreeItemId();
     const long prev = CookieIndex(cookie) - 1;
@@ -489,7 +482,7 @@ wxTreeItemId wxTreeListMainWindow::GetPrevChild(const wxTreeItemId& item,
 wxTreeItemId wxTreeListMainWindow::GetLastChild(const wxTreeItemId& item,
                                                 wxTreeItemIdValue& cookie) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return wxTreeItemId();
     const auto& children = node->GetChildren();
@@ -499,22 +492,22 @@ wxTreeItemId wxTreeListMainWindow::GetLastChild(const wxTreeItemId& item,
 
 wxTreeItemId wxTreeListMainWindow::GetNextSibling(const wxTreeItemId& item) const
 {
-    return wxTreeItemId(treewalk::NextSibling(Node(item)));
+    return wxTreeItemId(treewalk::NextSibling(ItemNode(item)));
 }
 
 wxTreeItemId wxTreeListMainWindow::GetPrevSibling(const wxTreeItemId& item) const
 {
-    return wxTreeItemId(treewalk::PrevSibling(Node(item)));
+    return wxTreeItemId(treewalk::PrevSibling(ItemNode(item)));
 }
 
 wxTreeItemId wxTreeListMainWindow::GetNext(const wxTreeItemId& item, bool fullTree) const
 {
-    return wxTreeItemId(treewalk::Next(Node(item), fullTree));
+    return wxTreeItemId(treewalk::Next(ItemNode(item), fullTree));
 }
 
 wxTreeItemId wxTreeListMainWindow::GetPrev(const wxTreeItemId& item, bool fullTree) const
 {
-    return wxTreeItemId(treewalk::Prev(Node(item), fullTree, HasStyle(wxTR_HIDE_ROOT)));
+    return wxTreeItemId(treewalk::Prev(ItemNode(item), fullTree, HasStyle(wxTR_HIDE_ROOT)));
 }
 
 wxTreeItemId wxTreeListMainWindow::GetFirstExpandedItem() const
@@ -555,7 +548,7 @@ wxTreeItemId wxTreeListMainWindow::GetPrevVisible(const wxTreeItemId& item, bool
 
 bool wxTreeListMainWindow::IsVisible(const wxTreeItemId& item, bool fullRow) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return false;
     for (wxTreeListNode* up = node->GetParent(); up; up = up->GetParent()) {
@@ -590,7 +583,7 @@ bool wxTreeListMainWindow::IsVisible(const wxTreeItemId& item, bool fullRow) con
 bool wxTreeListMainWindow::GetBoundingRect(const wxTreeItemId& item, wxRect& rect,
                                            bool /*textOnly*/) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return false;
     int xu, yu, sx, sy;
@@ -609,25 +602,25 @@ size_t wxTreeListMainWindow::GetCount() const
 
 size_t wxTreeListMainWindow::GetChildrenCount(const wxTreeItemId& item, bool recursively) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     return node ? node->GetChildrenCount(recursively) : 0;
 }
 
 bool wxTreeListMainWindow::HasChildren(const wxTreeItemId& item) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     return node && node->HasPlus();
 }
 
 bool wxTreeListMainWindow::IsExpanded(const wxTreeItemId& item) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     return node && node->IsExpanded();
 }
 
 bool wxTreeListMainWindow::IsSelected(const wxTreeItemId& item) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     return node && node->IsSelected();
 }
 
@@ -636,7 +629,7 @@ bool wxTreeListMainWindow::IsSelected(const wxTreeItemId& item) const
 
 wxString wxTreeListMainWindow::GetItemText(const wxTreeItemId& item, int column) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return wxEmptyString;
     if (HasStyle(wxTR_VIRTUAL))
@@ -656,7 +649,7 @@ wxString wxTreeListMainWindow::MainText(wxTreeListNode* item) const
 
 void wxTreeListMainWindow::SetItemText(const wxTreeItemId& item, int column, const wxString& text)
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return;
     const int count = GetHeader() ? GetHeader()->GetColumnCount() : 0;
@@ -670,14 +663,14 @@ void wxTreeListMainWindow::SetItemText(const wxTreeItemId& item, int column, con
     }
     if (column == m_main_column)
         node->CachedExtent().generation = 0;
-    CalculateItemSize(node, MeasureDC());
+    CalculateItemSize(node);
     RefreshRow(node);
 }
 
 int wxTreeListMainWindow::GetItemImage(const wxTreeItemId& item, int column,
                                        wxTreeItemIcon which) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return -1;
     if (column == m_main_column)
@@ -688,7 +681,7 @@ int wxTreeListMainWindow::GetItemImage(const wxTreeItemId& item, int column,
 void wxTreeListMainWindow::SetItemImage(const wxTreeItemId& item, int column, int image,
                                         wxTreeItemIcon which)
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node)
         return;
     const int count = GetHeader() ? GetHeader()->GetColumnCount() : 0;
@@ -701,31 +694,31 @@ void wxTreeListMainWindow::SetItemImage(const wxTreeItemId& item, int column, in
         images.resize(static_cast<size_t>(count), -1);
         images[column] = static_cast<short>(image);
     }
-    CalculateItemSize(node, MeasureDC());
+    CalculateItemSize(node);
     RefreshRow(node);
 }
 
 wxTreeItemData* wxTreeListMainWindow::GetItemData(const wxTreeItemId& item) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     return node ? node->GetData() : nullptr;
 }
 
 void wxTreeListMainWindow::SetItemData(const wxTreeItemId& item, wxTreeItemData* data)
 {
-    if (wxTreeListNode* node = Node(item))
+    if (wxTreeListNode* node = ItemNode(item))
         node->SetData(data);
 }
 
 bool wxTreeListMainWindow::GetItemBold(const wxTreeItemId& item) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     return node && node->IsBold();
 }
 
 void wxTreeListMainWindow::SetItemBold(const wxTreeItemId& item, bool bold)
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node || node->IsBold() == bold)
         return;
     node->SetBold(bold);
@@ -735,25 +728,25 @@ void wxTreeListMainWindow::SetItemBold(const wxTreeItemId& item, bool bold)
 
 wxColour wxTreeListMainWindow::GetItemTextColour(const wxTreeItemId& item) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     return node ? node->Attr().GetTextColour() : wxNullColour;
 }
 
 wxColour wxTreeListMainWindow::GetItemBackgroundColour(const wxTreeItemId& item) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     return node ? node->Attr().GetBackgroundColour() : wxNullColour;
 }
 
 wxFont wxTreeListMainWindow::GetItemFont(const wxTreeItemId& item) const
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     return node ? node->Attr().GetFont() : wxNullFont;
 }
 
 void wxTreeListMainWindow::SetItemTextColour(const wxTreeItemId& item, const wxColour& colour)
 {
-    if (wxTreeListNode* node = Node(item)) {
+    if (wxTreeListNode* node = ItemNode(item)) {
         node->Attr().SetTextColour(colour);
         RefreshRow(node);
     }
@@ -762,7 +755,7 @@ void wxTreeListMainWindow::SetItemTextColour(const wxTreeItemId& item, const wxC
 void wxTreeListMainWindow::SetItemBackgroundColour(const wxTreeItemId& item,
                                                    const wxColour& colour)
 {
-    if (wxTreeListNode* node = Node(item)) {
+    if (wxTreeListNode* node = ItemNode(item)) {
         node->Attr().SetBackgroundColour(colour);
         RefreshRow(node);
     }
@@ -770,7 +763,7 @@ void wxTreeListMainWindow::SetItemBackgroundColour(const wxTreeItemId& item,
 
 void wxTreeListMainWindow::SetItemFont(const wxTreeItemId& item, const wxFont& font)
 {
-    if (wxTreeListNode* node = Node(item)) {
+    if (wxTreeListNode* node = ItemNode(item)) {
         node->Attr().SetFont(font);
         node->CachedExtent().generation = 0;
         RefreshRow(node);
@@ -779,7 +772,7 @@ void wxTreeListMainWindow::SetItemFont(const wxTreeItemId& item, const wxFont& f
 
 void wxTreeListMainWindow::SetItemHasChildren(const wxTreeItemId& item, bool has)
 {
-    if (wxTreeListNode* node = Node(item)) {
+    if (wxTreeListNode* node = ItemNode(item)) {
         node->SetHasChildrenFlag(has);
         RefreshRow(node);
     }
@@ -958,7 +951,7 @@ void wxTreeListMainWindow::SetMainColumn(int column)
 
 void wxTreeListMainWindow::SortChildren(const wxTreeItemId& item)
 {
-    wxTreeListNode* node = Node(item);
+    wxTreeListNode* node = ItemNode(item);
     if (!node || s_treeBeingSorted)
         return;
     std::vector<wxTreeListNode*>& children = node->GetChildren();
@@ -990,7 +983,7 @@ wxTreeItemId wxTreeListMainWindow::FindItem(const wxTreeItemId& item, const wxSt
         if (mode & 0x04)
             return treewalk::NextSibling(node);
         if (mode & 0x02)
-            return Node(GetNextVisible(wxTreeItemId(node), false));
+            return ItemNode(GetNextVisible(wxTreeItemId(node), false));
         return treewalk::Next(node, !(mode & 0x01));
     };
     auto matches = [&](wxTreeListNode* node) {
@@ -1010,7 +1003,7 @@ wxTreeItemId wxTreeListMainWindow::FindItem(const wxTreeItemId& item, const wxSt
         return anyCase ? itemText.CmpNoCase(text) == 0 : itemText == text;
     };
     return wxTreeItemId(
-        treewalk::Find(m_root, Node(item), HasStyle(wxTR_HIDE_ROOT), step, matches));
+        treewalk::Find(m_root, ItemNode(item), HasStyle(wxTR_HIDE_ROOT), step, matches));
 }
 
 } // namespace raz

@@ -61,7 +61,6 @@ void wxTreeListMainWindow::PaintAll(wxDC& dc, const wxRegion& exposed)
 
     if (m_imageListNormal && m_imageListNormal->GetImageCount() > 0) {
         m_imageListNormal->GetSize(0, m_imgWidth, m_imgHeight);
-        m_imgWidth2 = m_imgWidth / 2;
         m_imgHeight2 = m_imgHeight / 2;
     }
 
@@ -73,9 +72,16 @@ void wxTreeListMainWindow::PaintAll(wxDC& dc, const wxRegion& exposed)
     m_paintStyle.hideRoot = HasStyle(wxTR_HIDE_ROOT);
     m_paintStyle.linesAtRoot = HasStyle(wxTR_LINES_AT_ROOT);
     m_paintStyle.buttons = HasButtons();
+    m_paintStyle.twistButtons = HasStyle(wxTR_TWIST_BUTTONS);
     m_paintStyle.noLines = HasStyle(wxTR_NO_LINES);
     m_paintStyle.rowLines = HasStyle(wxTR_ROW_LINES);
+    m_paintStyle.columnLines = HasStyle(wxTR_COLUMN_LINES);
+    m_paintStyle.fullRowHighlight = HasStyle(wxTR_FULL_ROW_HIGHLIGHT);
     m_paintStyle.mainWidth = header->GetColumnWidth(m_main_column);
+    const wxColour gridColour = GetBackgroundColour() == *wxWHITE
+                                    ? wxSystemSettings::GetColour(wxSYS_COLOUR_3DLIGHT)
+                                    : *wxWHITE;
+    m_paintStyle.gridPen = wxPen(gridColour, 1, wxPENSTYLE_SOLID);
 
     dc.SetFont(m_normalFont);
     dc.SetPen(m_dottedPen);
@@ -125,10 +131,7 @@ void wxTreeListMainWindow::PaintSubtree(wxTreeListNode* item, wxDC& dc, int leve
     if (IsRowExposed(dc, top, h)) {
         if (style.rowLines) {
             wxTreeListHeaderWindow* header = GetHeader();
-            const wxColour lineColour = GetBackgroundColour() == *wxWHITE
-                                            ? wxSystemSettings::GetColour(wxSYS_COLOUR_3DLIGHT)
-                                            : *wxWHITE;
-            dc.SetPen(wxPen(lineColour, 1, wxPENSTYLE_SOLID));
+            dc.SetPen(style.gridPen);
             const int total = header->GetWidth();
             dc.DrawLine(0, top, total, top);
             dc.DrawLine(0, top + h, total, top + h);
@@ -162,7 +165,7 @@ void wxTreeListMainWindow::PaintSubtree(wxTreeListNode* item, wxDC& dc, int leve
                 dc.SetClippingRegion(bx0 + 2, by, m_btnWidth, m_btnHeight);
                 m_imageListButtons->Draw(image, dc, bx0 + 2, by, wxIMAGELIST_DRAW_TRANSPARENT);
                 dc.DestroyClippingRegion();
-            } else if (HasStyle(wxTR_TWIST_BUTTONS)) {
+            } else if (style.twistButtons) {
                 dc.SetPen(*wxBLACK_PEN);
                 dc.SetBrush(*m_hilightBrush);
                 wxPoint button[3];
@@ -214,6 +217,7 @@ void wxTreeListMainWindow::PaintSubtree(wxTreeListNode* item, wxDC& dc, int leve
 
 void wxTreeListMainWindow::PaintRow(wxTreeListNode* item, wxDC& dc)
 {
+    const PaintStyle& style = m_paintStyle;
     wxTreeListHeaderWindow* header = GetHeader();
     const wxFont font = GetItemDrawFont(item);
     dc.SetFont(font);
@@ -228,8 +232,8 @@ void wxTreeListMainWindow::PaintRow(wxTreeListNode* item, wxDC& dc)
     const wxColour highlightText = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
     const int total = header->GetWidth();
     const int h = GetLineHeight(item);
-    const int rowLines = HasStyle(wxTR_ROW_LINES) ? 1 : 0;
-    const int colLines = HasStyle(wxTR_COLUMN_LINES) ? 1 : 0;
+    const int rowLines = style.rowLines ? 1 : 0;
+    const int colLines = style.columnLines ? 1 : 0;
 
     auto look = [&]() -> RowLook {
         if (item == m_dragItem)
@@ -247,7 +251,7 @@ void wxTreeListMainWindow::PaintRow(wxTreeListNode* item, wxDC& dc)
     dc.SetClippingRegion(0, item->GetY(), total, h);
 
     const int th = MainTextHeight(item);
-    const bool fullRow = HasStyle(wxTR_FULL_ROW_HIGHLIGHT);
+    const bool fullRow = style.fullRowHighlight;
     const int tw = fullRow ? 0 : MainTextWidth(item);
 
     dc.SetBrush(rowBrush);
@@ -263,7 +267,7 @@ void wxTreeListMainWindow::PaintRow(wxTreeListNode* item, wxDC& dc)
 
     const int textOffset = th < h ? (h - th) / 2 : 0;
     const int imageOffset = m_imgHeight < h ? (h - m_imgHeight) / 2 : 0;
-    const bool buttons = HasButtons();
+    const bool buttons = style.buttons;
 
     int cx = 0;
     for (int column = 0; column < header->GetColumnCount(); ++column) {
@@ -309,10 +313,7 @@ void wxTreeListMainWindow::PaintRow(wxTreeListNode* item, wxDC& dc)
         }
 
         if (colLines) {
-            const wxColour lineColour = GetBackgroundColour() == *wxWHITE
-                                            ? wxSystemSettings::GetColour(wxSYS_COLOUR_3DLIGHT)
-                                            : *wxWHITE;
-            dc.SetPen(wxPen(lineColour, 1, wxPENSTYLE_SOLID));
+            dc.SetPen(style.gridPen);
             dc.DrawLine(cx + w - 1, item->GetY(), cx + w - 1, item->GetY() + h);
         }
 

@@ -20,8 +20,6 @@
 
 #include "treelist/TreeListItems.h"
 
-class wxListEvent;
-
 namespace raz {
 
 class wxTreeListCtrl;
@@ -72,7 +70,6 @@ public:
     void RefreshColumnLabel(int column);
 
 private:
-    void Init();
     int ScrollOffset() const;
     void RefreshResizeLine(int x);
     void DrawResizeLine(wxDC& dc, int height) const;
@@ -90,6 +87,7 @@ private:
     const wxCursor* m_currentCursor = nullptr;
     wxCursor* m_resizeCursor = nullptr;
     bool m_isDragging = false;
+    // No column has been under the mouse yet: a click then reports none.
     int m_column = -1;
     int m_currentX = 0;
     int m_minX = 0;
@@ -276,7 +274,7 @@ public:
     void UpdateScrollbars();
     void CalculatePositions();
     void CalculateLineHeight();
-    void CalculateItemSize(wxTreeListNode* item, wxDC& dc);
+    void CalculateItemSize(wxTreeListNode* item);
     void ScrollTo(const wxTreeItemId& item);
     void EnsureVisible(const wxTreeItemId& item);
     int GetItemWidth(int column, wxTreeListNode* item);
@@ -312,10 +310,6 @@ public:
     bool SendTreeEvent(wxEventType type, wxTreeListNode* item,
                        const wxPoint& point = wxDefaultPosition, bool startVetoed = false);
 
-    // Text extent of a string in a font, measured the way painting measures
-    // it; repeated measurements of one font's rows are cheap.
-    void MeasureText(const wxString& text, const wxFont& font, int* width, int* height);
-
     void OnPaint(wxPaintEvent& event);
     // Paints into any device context; `exposed` is in device coordinates.
     void PaintAll(wxDC& dc, const wxRegion& exposed);
@@ -334,11 +328,14 @@ protected:
     void Init();
     wxTreeListNode* DoInsertItem(wxTreeListNode* parent, size_t index, const wxString& text,
                                  int image, int selImage, wxTreeItemData* data);
+    // Gives a new node one text per column, all empty but the main column's.
+    void InitItemTexts(wxTreeListNode* node, const wxString& text) const;
     void DestroyNode(wxTreeListNode* node);
     void ForgetRemovedItem(wxTreeListNode* node);
     void UnselectAllChildren(wxTreeListNode* item);
     void RefreshSelectedUnder(wxTreeListNode* item);
-    void CalculateSubtreePositions(wxTreeListNode* item, wxDC& dc, int level, int& y, int x);
+    // Lays out a shown subtree from y on; `rows` counts the rows laid out.
+    void CalculateSubtreePositions(wxTreeListNode* item, int level, int& y, int x, size_t& rows);
     void PaintSubtree(wxTreeListNode* item, wxDC& dc, int level, int& y, int x);
     void PaintRow(wxTreeListNode* item, wxDC& dc);
     bool IsRowExposed(const wxDC& dc, int top, int height) const;
@@ -368,7 +365,7 @@ protected:
     int m_curColumn = -1;
     int m_btnWidth = 0, m_btnWidth2 = 0;
     int m_btnHeight = 0, m_btnHeight2 = 0;
-    int m_imgWidth = 0, m_imgWidth2 = 0;
+    int m_imgWidth = 0;
     int m_imgHeight = 0, m_imgHeight2 = 0;
     unsigned short m_indent = 16;
     int m_lineHeight = 10;
@@ -400,7 +397,6 @@ protected:
     // Bumped at every item removal, so that code that ran an event handler
     // can tell whether its item may have gone.
     unsigned m_removals = 0;
-    bool m_sorting = false;
 
     // Measuring: one memory context kept for the window's life, and per
     // font the extent of each character met so far, and the heights of the
@@ -416,16 +412,15 @@ protected:
     };
     using TextHeights = std::unordered_map<wxString, int, wxStringHash, wxStringEqual>;
     struct FontMetricsCache {
-        wxFont font;
         std::unordered_map<wxChar, CharExtent> chars;
         TextHeights texts;
     };
-    size_t m_laidOutRows = 0;
     wxBitmap m_measureBitmap;
     std::unique_ptr<wxMemoryDC> m_measureDC;
     FontMetricsCache m_metrics[2];
     wxMemoryDC& MeasureDC();
-    bool FastTextHeight(FontMetricsCache& cache, const wxString& text, int* height);
+    bool FastTextHeight(FontMetricsCache& cache, const wxFont& font, const wxString& text,
+                        int* height);
     void MeasureDirect(const wxString& text, const wxFont& font, int* width, int* height,
                        int* descent);
 
@@ -436,9 +431,26 @@ protected:
     int m_exposedBottom = 0;
     // Per-paint copies of what every row reads.
     struct PaintStyle {
-        bool hideRoot, linesAtRoot, buttons, noLines, rowLines;
+        bool hideRoot, linesAtRoot, buttons, twistButtons, noLines, rowLines, columnLines,
+            fullRowHighlight;
         int mainWidth;
+        // The row and column lines: light on a white background, white on any other.
+        wxPen gridPen;
     } m_paintStyle{};
+
+private:
+    // Fills in what every tree notification of this control carries: type,
+    // the control as sender, the column in the integer, the item.  False,
+    // with the event left alone, while no event may be sent (CanNotify).
+    bool PrepareTreeEvent(wxTreeEvent& event, wxEventType type, wxTreeListNode* item,
+                          int column) const;
+    // Whether a node is still in the tree after a handler ran; the tree is
+    // only searched when some item was removed since `removalsBefore` was
+    // read from m_removals.
+    bool Survived(const wxTreeListNode* node, unsigned removalsBefore) const;
+    // The row under a point in virtual coordinates, for HitTest and the
+    // mouse: flags and column as the row walk leaves them.
+    wxTreeListNode* HitTestRows(const wxPoint& point, int& flags, int& column);
 
     wxDECLARE_DYNAMIC_CLASS(wxTreeListMainWindow);
     wxDECLARE_EVENT_TABLE();

@@ -1,5 +1,4 @@
 // The item records and the walks over them, without any window.
-#include <memory>
 #include <string>
 #include <vector>
 

@@ -125,6 +125,17 @@ int Delete(wxSQLite3Database& db, const wxString& pk)
     return st.ExecuteUpdate();
 }
 
+const ChoiceList& CategoryDefaults()
+{
+    static const ChoiceList defaults{L"心情", L"健康", L"娱乐", L"运动", L"学习", L"资料"};
+    return defaults;
+}
+
+wxArrayString Categories(wxSQLite3Database& db)
+{
+    return CategoryChoices(db, CategoryStatement, CategoryDefaults());
+}
+
 bool IsDocument(const wxString& desc)
 {
     return desc.StartsWith(DocumentPrefix);

@@ -9,6 +9,7 @@
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
+#include "app/ChoiceText.h"
 #include "app/StoredValues.h"
 
 // One memo as the editor writes it.  `desc` is the whole body as the rich-
@@ -71,6 +72,14 @@ void List(wxSQLite3Database& db, const MemoFilter& filter, std::vector<MemoListR
 
 // Deletes memo `pk`; returns the number of rows deleted.
 int Delete(wxSQLite3Database& db, const wxString& pk);
+
+// The six default memo categories, in the order the lists show them.
+const ChoiceList& CategoryDefaults();
+
+// The memo category list of the editor and the pane: the defaults, then up
+// to 30 distinct stored categories, in the database's order, leaving out the
+// empty one and those that are a default in either language.
+wxArrayString Categories(wxSQLite3Database& db);
 
 // True when a stored body is an XML document (it starts with the XML
 // declaration); any other text is the body's plain text.

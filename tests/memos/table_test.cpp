@@ -1,7 +1,7 @@
 // Table TMemo in a real encrypted database: every value in its column and
 // read back, rows that other programs may have written (NULL or malformed
 // days and times), the pane's search with its wildcards and NULL columns,
-// and deleting.
+// the category list, and deleting.
 #include <map>
 #include <string>
 
@@ -245,6 +245,41 @@ TEST_F(MemoTableTest, DeleteRemovesOneRow)
     EXPECT_EQ(Titles(List(MemoFilter())), std::vector<wxString>{L"二"});
     Run([&](wxSQLite3Database& db) { deleted = MemoTable::Delete(db, first); });
     EXPECT_EQ(deleted, 0);
+}
+
+TEST_F(MemoTableTest, TheCategoryListHoldsTheDefaultsThenTheStoredOnes)
+{
+    const wxArrayString defaults = MemoTable::CategoryDefaults().Displayed();
+    EXPECT_EQ(defaults, wxArrayString(wxSplit(L"心情,健康,娱乐,运动,学习,资料", ',')));
+
+    // The database's order of distinct values is the order of first
+    // insertion here (no index on the column).
+    for (const wchar_t* category : {L"", L"旅行", L"健康", L"Health", L"Work", L"work", L"旅行"}) {
+        MemoRecord m = Memo("x", "2024-03-06", 1, 0);
+        m.category = category;
+        Insert(m);
+    }
+    Execute("insert into TMemo(title) values('NULL category')");
+    wxArrayString list;
+    Run([&](wxSQLite3Database& db) { list = MemoTable::Categories(db); });
+    wxArrayString expected = defaults;
+    // An empty or NULL category, and a default in either language, add
+    // nothing; letter case counts.
+    for (const wchar_t* category : {L"旅行", L"Work", L"work"})
+        expected.Add(category);
+    EXPECT_EQ(list, expected);
+
+    // At most 30 distinct stored values are looked at, the empty one and
+    // the defaults among them.
+    for (int i = 0; i < 40; ++i) {
+        MemoRecord m = Memo("x", "2024-03-06", 1, 0);
+        m.category = wxString::Format("c%02d", i);
+        Insert(m);
+    }
+    Run([&](wxSQLite3Database& db) { list = MemoTable::Categories(db); });
+    // '', 旅行, 健康, Health, Work, work, NULL, then c00..c22: 30 values.
+    ASSERT_EQ(list.size(), defaults.size() + 3 + 23);
+    EXPECT_EQ(list.Last(), "c22");
 }
 
 TEST(MemoBody, OnlyATextStartingWithTheDeclarationIsADocument)

@@ -10,12 +10,7 @@
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
-struct TimeOfDay {
-    int hour = -1;  // -1: no time
-    int minute = -1;
-
-    bool IsValid() const { return hour >= 0 && minute >= 0; }
-};
+#include "app/StoredValues.h"
 
 // The 43 values the editor writes, then `parent` and `rcounted`.  Dates are
 // whole days; an invalid `endDay` is stored as NULL.  Choice columns hold the
@@ -127,9 +122,9 @@ int CountDueReminders(wxSQLite3Database& db, const wxDateTime& day, const TimeOf
 wxArrayString Statuses();
 
 // Text forms of the stored values.
-wxString FormatDay(const wxDateTime& day);
-wxString FormatTime(const TimeOfDay& time);
-wxDateTime ParseDay(const wxString& text);  // invalid for anything else
-TimeOfDay ParseTime(const wxString& text);
+using stored::FormatDay;
+using stored::FormatTime;
+using stored::ParseDay;
+using stored::ParseTime;
 
 } // namespace PlanTable

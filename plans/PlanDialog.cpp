@@ -8,7 +8,6 @@
 #include "app/EditorClose.h"
 #include "app/GlobalConfig.h"
 #include "app/Messages.h"
-#include "plans/TextLimit.h"
 
 namespace {
 
@@ -464,31 +463,8 @@ void PlanDialog::OnSize(wxSizeEvent& event)
 void PlanDialog::OnFieldChanged(wxCommandEvent& event)
 {
     if (event.GetEventObject() == m_desc)
-        LimitDescription();
+        m_descLimit.Check();
     m_modified = true;
-}
-
-// GTK reports the change while it is still inserting: the text can only be
-// cut back once the insertion is over.
-void PlanDialog::LimitDescription()
-{
-    if (m_descLimitPending)
-        return;
-    if (m_desc->GetLastPosition() <= kDescriptionLimit) {
-        m_acceptedDesc = m_desc->GetValue();
-        return;
-    }
-    m_descLimitPending = true;
-    CallAfter([this] {
-        m_descLimitPending = false;
-        const LimitedText limited =
-            LimitEdit(m_acceptedDesc, m_desc->GetValue(), kDescriptionLimit);
-        if (limited.cut) {
-            m_desc->ChangeValue(limited.text);
-            m_desc->SetInsertionPoint(limited.caret);
-        }
-        m_acceptedDesc = limited.text;
-    });
 }
 
 void PlanDialog::OnStartDateChanged(wxDateEvent& event)

@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+class wxTextCtrl;
+
 struct LimitedText {
     wxString text;
     long caret = 0;  // just after the part of the insertion that was kept
@@ -13,3 +15,19 @@ struct LimitedText {
 
 // `before` is the text the control held, `after` what it holds now.
 LimitedText LimitEdit(const wxString& before, const wxString& after, size_t limit);
+
+// Holds one multi-line control to `limit` characters.  The owner calls
+// Check() from the control's text-change handler; the owner outlives the
+// control's pending calls (both go with the window).
+class MultiLineLimit {
+public:
+    MultiLineLimit(wxTextCtrl* control, size_t limit) : m_control(control), m_limit(limit) {}
+
+    void Check();
+
+private:
+    wxTextCtrl* m_control;
+    size_t m_limit;
+    wxString m_accepted;  // the text as last accepted within the limit
+    bool m_pending = false;
+};

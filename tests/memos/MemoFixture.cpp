@@ -36,14 +36,14 @@ struct BodyRun {
 
 BodyRun Run(wxRichTextObject* object)
 {
-    if (auto* image = wxDynamicCast(object, wxRichTextImage)) {
+    if (auto* image = dynamic_cast<wxRichTextImage*>(object)) {
         wxImage picture;
         if (!image->GetImageBlock().Load(picture))
             return {"P", "unreadable"};
         return {"P", wxString::Format("%dx%d #%08x", picture.GetWidth(), picture.GetHeight(),
                                       Checksum(picture))};
     }
-    auto* text = wxDynamicCast(object, wxRichTextPlainText);
+    auto* text = dynamic_cast<wxRichTextPlainText*>(object);
     if (!text)
         return {"?", object->GetClassInfo()->GetClassName()};
     const wxRichTextAttr& attr = text->GetAttributes();
@@ -70,7 +70,7 @@ wxString DescribeBody(wxRichTextCtrl* editor)
     wxString lines;
     wxRichTextObjectList& paragraphs = editor->GetBuffer().GetChildren();
     for (wxRichTextObject* object : paragraphs) {
-        auto* paragraph = wxDynamicCast(object, wxRichTextParagraph);
+        auto* paragraph = dynamic_cast<wxRichTextParagraph*>(object);
         if (!paragraph)
             continue;
         wxString line;

@@ -39,7 +39,7 @@ LimitedText LimitEdit(const wxString& before, const wxString& after, size_t limi
 
 // GTK reports the change while it is still inserting: the text can only be
 // cut back once the insertion is over.
-void MultiLineLimit::Check()
+void TextLengthLimit::Changed()
 {
     if (m_pending)
         return;

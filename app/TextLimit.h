@@ -3,6 +3,8 @@
 // what it inserted as fits, the way a native limit refuses the rest.
 #pragma once
 
+#include <cstddef>
+
 #include <wx/string.h>
 
 class wxTextCtrl;
@@ -16,14 +18,13 @@ struct LimitedText {
 // `before` is the text the control held, `after` what it holds now.
 LimitedText LimitEdit(const wxString& before, const wxString& after, size_t limit);
 
-// Holds one multi-line control to `limit` characters.  The owner calls
-// Check() from the control's text-change handler; the owner outlives the
-// control's pending calls (both go with the window).
-class MultiLineLimit {
+// Keeps one control within `limit` characters.  The window that owns the
+// control calls Changed() from its handler of the control's text event.
+class TextLengthLimit {
 public:
-    MultiLineLimit(wxTextCtrl* control, size_t limit) : m_control(control), m_limit(limit) {}
+    TextLengthLimit(wxTextCtrl* control, size_t limit) : m_control(control), m_limit(limit) {}
 
-    void Check();
+    void Changed();
 
 private:
     wxTextCtrl* m_control;

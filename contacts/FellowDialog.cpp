@@ -27,7 +27,7 @@ FellowDialog::FellowDialog(wxWindow* parent, int isEdit, const wxString& pk)
       m_constellation(m_constellationChoice, FellowTable::StarSigns())
 {
     for (wxTextCtrl* text : {m_trainingexpText, m_jobexpText, m_hobbyText, m_tabooText, m_remarkText})
-        m_limits[text] = std::make_unique<MultiLineLimit>(text, FellowTable::kLongTextLimit);
+        m_limits[text] = std::make_unique<TextLengthLimit>(text, FellowTable::kLongTextLimit);
 
     m_notebook->SetSelection(kBasicInfoPage);
     m_categoryCombo->Set(FellowTable::CategoryDefaults().Displayed());
@@ -262,7 +262,7 @@ void FellowDialog::OnFieldChanged(wxCommandEvent& event)
 {
     const auto limit = m_limits.find(event.GetEventObject());
     if (limit != m_limits.end())
-        limit->second->Check();
+        limit->second->Changed();
     m_modified = true;
 }
 

@@ -67,5 +67,5 @@ private:
     DayNumbers m_storedBirthday;
     wxDateTime m_shownBirthday;
     // The multi-line fields, whose length the toolkit does not limit on GTK.
-    std::map<wxObject*, std::unique_ptr<MultiLineLimit>> m_limits;
+    std::map<wxObject*, std::unique_ptr<TextLengthLimit>> m_limits;
 };

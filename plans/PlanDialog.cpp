@@ -75,7 +75,7 @@ wxDateTime ReadDay(const wxDatePickerCtrl* picker)
 PlanDialog::PlanDialog(wxWindow* parent, int isEdit, const wxString& pk, const wxString& parentPk)
     : UI_PlanDialog(parent, wxID_ANY, _(L"计划"), wxDefaultPosition, wxSize(-1, -1),
                     wxDEFAULT_DIALOG_STYLE | wxMAXIMIZE_BOX | wxRESIZE_BORDER, wxS("wn_plan")),
-      m_isEdit(isEdit), m_pk(pk), m_parentPk(parentPk)
+      m_isEdit(isEdit), m_pk(pk), m_parentPk(parentPk), m_descLimit(m_desc, kDescriptionLimit)
 {
     ApplySkin();
     ResetForm();
@@ -463,7 +463,7 @@ void PlanDialog::OnSize(wxSizeEvent& event)
 void PlanDialog::OnFieldChanged(wxCommandEvent& event)
 {
     if (event.GetEventObject() == m_desc)
-        m_descLimit.Check();
+        m_descLimit.Changed();
     m_modified = true;
 }
 

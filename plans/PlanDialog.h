@@ -78,5 +78,5 @@ private:
     int m_statusAtLoad = 1;
     bool m_modified = false;
     bool m_loaded = false;
-    MultiLineLimit m_descLimit{m_desc, kDescriptionLimit};
+    TextLengthLimit m_descLimit;
 };

@@ -1,6 +1,8 @@
-// Drives the plan editor's controls through the shared control driver,
-// plus the plan tests' day texts.
+// Drives the plan editor's controls the way the user's actions reach them
+// on GTK (tests/support/ControlDriver.h), and the plan's day texts.
 #pragma once
+
+#include <map>
 
 #include "plans/PlanTable.h"
 #include "tests/support/ControlDriver.h"

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <wx/datetime.h>
@@ -27,14 +26,11 @@ void RemoveQuietly(const wxString& file)
         wxRemoveFile(file);
 }
 
-// Whether two paths name one file or folder: the same inode when both exist
-// (so a link or another spelling of the path is seen through), else the
-// same path once made absolute and normalised.
+// Whether two paths name one file or folder.  The toolkit compares them
+// made absolute and normalised, and, where both exist, by inode, so a link
+// or another spelling of the path is seen through.
 bool SamePlace(const wxString& a, const wxString& b)
 {
-    struct stat sa, sb;
-    if (stat(a.fn_str(), &sa) == 0 && stat(b.fn_str(), &sb) == 0)
-        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
     return wxFileName(a).SameAs(wxFileName(b));
 }
 

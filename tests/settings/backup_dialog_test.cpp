@@ -176,6 +176,8 @@ TEST_F(BackupDialogTest, BackupCopiesIntoTheChosenFolderButNeverTheProgramsOwn)
         {folder.File("backup/.."), L"不能指定工作目录！", ""},
         {folder.File("home/program"), L"不能指定工作目录！", ""},
         {folder.File("nowhere"), L"备份不成功！", ""},
+        // Not the root of the file system.
+        {"", L"备份不成功！", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);

@@ -11,12 +11,14 @@
 #include "app/GlobalConfig.h"
 #include "reminders/RemindingDialog.h"
 #include "reminders/RemindingTimer.h"
+#include "tests/support/ControlDriver.h"
 #include "tests/support/FakeSoundPlayer.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/SkinScope.h"
 #include "treelist/wxTreeListCtrl"
 
+using testsupport::Click;
 using testsupport::Dialogs;
 using testsupport::FakeSoundPlayer;
 using testsupport::Flush;
@@ -40,13 +42,6 @@ void AddTask(int reminding, const wxString& day, const wxString& time)
 size_t TaskRows()
 {
     return g_remindingDialog->m_treeList->GetChildrenCount(g_remindingDialog->m_taskGroup, false);
-}
-
-void Click(wxButton* button)
-{
-    wxCommandEvent click(wxEVT_COMMAND_BUTTON_CLICKED, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
 }
 
 wxString Today()

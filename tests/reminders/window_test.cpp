@@ -10,17 +10,19 @@
 #include "plans/PlanDialog.h"
 #include "reminders/ReminderRules.h"
 #include "reminders/RemindingDialog.h"
-#include "tests/plans/PlanDriver.h"
+#include "tests/support/ControlDriver.h"
 #include "tests/reminders/ReminderFixture.h"
 #include "tests/support/PopupScript.h"
 #include "tests/support/SkinScope.h"
 #include "treelist/wxTreeListCtrl"
 
 using namespace remindertest;
+using testsupport::Click;
 using testsupport::Dialogs;
 using testsupport::Flush;
 using testsupport::PopupScript;
 using testsupport::ProgramFolder;
+using testsupport::Tick;
 
 namespace {
 
@@ -244,7 +246,7 @@ TEST_F(Window, RemindLaterMovesTheSelectedReminder)
         m_window->m_amountCombo->SetValue(c.amount);
         m_window->m_unitChoice->SetSelection(c.unit);
         const wxDateTime before = wxDateTime::Now();
-        plantest::Click(m_window->m_remindLaterButton);
+        Click(m_window->m_remindLaterButton);
         const wxDateTime after = wxDateTime::Now();
         // The clock may pass a minute's end during the click.
         const wxString stored = Reminder("TPlan", task);
@@ -268,7 +270,7 @@ TEST_F(Window, RemindLaterMovesTheSelectedReminder)
         List()->SelectItem(Row(L"甲"));
         m_window->m_amountCombo->SetValue(amount);
         Dialogs::Answer(wxID_OK);
-        plantest::Click(m_window->m_remindLaterButton);
+        Click(m_window->m_remindLaterButton);
         EXPECT_EQ(Dialogs::Messages().back(), kAmountMessage);
         EXPECT_EQ(Reminder("TFellow", contact), Today() + " NULL");
         EXPECT_EQ(Selected(), wxString(L"甲"));
@@ -276,7 +278,7 @@ TEST_F(Window, RemindLaterMovesTheSelectedReminder)
     // On a group row the command does nothing.
     m_window->m_amountCombo->SetValue("5");
     List()->SelectItem(m_window->m_birthdayGroup);
-    plantest::Click(m_window->m_remindLaterButton);
+    Click(m_window->m_remindLaterButton);
     EXPECT_EQ(Reminder("TFellow", contact), Today() + " NULL");
     EXPECT_EQ(Dialogs::Seen().size(), 5u);
 }
@@ -318,11 +320,11 @@ TEST_F(Window, ClearAndClearAllRetireEveryRow)
         ASSERT_EQ(Rows().size(), contacts.size() + 2);
         // One row.
         List()->SelectItem(Row(L"人0"));
-        plantest::Click(m_window->m_clearButton);
+        Click(m_window->m_clearButton);
         EXPECT_EQ(Rows().size(), contacts.size() + 1);
         EXPECT_EQ(Reminder("TFellow", contacts[0]), c.contacts[0].cleared);
         // The rest.
-        plantest::Click(m_window->m_clearAllButton);
+        Click(m_window->m_clearAllButton);
         EXPECT_EQ(Outline(), Utf8(L"提醒列表[生日提醒[],任务提醒[]]"));
         EXPECT_EQ(Buttons(), kOffReminder);
         for (size_t i = 0; i < contacts.size(); ++i)
@@ -342,7 +344,7 @@ TEST_F(Window, ClearOnAGroupRowDoesNothing)
     const wxString task = AddTask(L"交报告", 1, Today(), "00:00:00");
     ASSERT_TRUE(m_window->LoadReminders(wxDateTime::Today()));
     List()->SelectItem(m_window->m_taskGroup);
-    plantest::Click(m_window->m_clearButton);
+    Click(m_window->m_clearButton);
     EXPECT_EQ(Column("TPlan", "reminding", task), "1");
     EXPECT_EQ(Rows().size(), 1u);
 }
@@ -360,7 +362,7 @@ TEST_F(Window, FailedClearKeepsTheRow)
         },
         nullptr));
     Dialogs::Answer(wxID_OK);
-    plantest::Click(m_window->m_clearAllButton);
+    Click(m_window->m_clearAllButton);
     EXPECT_EQ(Outline(), Utf8(L"提醒列表[生日提醒[],任务提醒[开会]]"));
     ASSERT_EQ(Dialogs::Messages().size(), 1u);
     EXPECT_TRUE(Dialogs::Messages()[0].Contains("refused"));
@@ -380,10 +382,10 @@ TEST_F(Window, OpenedPlanSavedWithoutItsReminderIsNoLongerListed)
         EXPECT_EQ(editor->GetPk(), task);
         EXPECT_EQ(editor->GetParent(), m_window);
         EXPECT_EQ(editor->m_title->GetValue(), wxString(L"交报告"));
-        plantest::Tick(editor->m_reminding, false);
-        plantest::Click(editor->m_saveAndCloseButton);
+        Tick(editor->m_reminding, false);
+        Click(editor->m_saveAndCloseButton);
     });
-    plantest::Click(m_window->m_openItemButton);
+    Click(m_window->m_openItemButton);
     EXPECT_EQ(Column("TPlan", "reminding", task), "0");
     EXPECT_EQ(Outline(), Utf8(L"提醒列表[生日提醒[],任务提醒[开会]]"));
     // The editor went with its run.
@@ -396,7 +398,7 @@ TEST_F(Window, OpenedPlanSavedWithoutItsReminderIsNoLongerListed)
         auto* plan = dynamic_cast<PlanDialog*>(&d);
         ASSERT_NE(plan, nullptr);
         EXPECT_EQ(plan->m_title->GetValue(), wxString(L"开会"));
-        plantest::Click(plan->m_closeButton);
+        Click(plan->m_closeButton);
     });
     SendTree(wxEVT_TREE_ITEM_ACTIVATED, Row(L"开会"));
     EXPECT_EQ(Outline(), Utf8(L"提醒列表[生日提醒[],任务提醒[开会]]"));
@@ -416,7 +418,7 @@ TEST_F(Window, OpenedContactRowShowsTheContactEditor)
         EXPECT_EQ(editor->m_isEdit, 1);
         d.Close();
     });
-    plantest::Click(m_window->m_openItemButton);
+    Click(m_window->m_openItemButton);
     // Closed without saving: still due.
     EXPECT_EQ(Outline(), Utf8(L"提醒列表[生日提醒[甲],任务提醒[]]"));
     Flush();

@@ -63,14 +63,17 @@ CREATE INDEX TPlan_beginday ON TPlan(beginday);
 CREATE INDEX TPlan_reminder ON TPlan(reminding, remindingday, remindingtime);
 CREATE INDEX TPlan_parent ON TPlan(parent);
 
+-- desc, the body as a rich-text document with its pictures, comes last:
+-- SQLite reaches a column by walking through the ones before it, so the list
+-- of memos, which reads everything but desc, never touches a body.
 CREATE TABLE TMemo (
   pk         INTEGER PRIMARY KEY,
   title      TEXT,
-  desc       TEXT,
   beginday   TEXT,
+  createtime TEXT,
   category   TEXT,
   desc_text  TEXT,
-  createtime TEXT
+  desc       TEXT
 );
 CREATE INDEX TMemo_beginday ON TMemo(beginday);
 

@@ -222,6 +222,30 @@ TEST_F(MemoTableTest, TheListSearchesBoundTermsAndKeepsNullColumns)
     }
 }
 
+TEST_F(MemoTableTest, ADefaultCategoryIsFoundInEitherLanguage)
+{
+    for (const wchar_t* category : {L"学习", L"Study", L"学习笔记", L"Studying", L"心情"}) {
+        MemoRecord m = Memo(category, "2024-03-06", 9, 0);
+        m.category = category;
+        Insert(m);
+    }
+    struct Case {
+        const wchar_t* searched;
+        std::vector<wxString> titles;
+    };
+    const Case cases[] = {
+        {L"学习", {L"学习", L"Study", L"学习笔记", L"Studying"}},
+        {L"Study", {L"学习", L"Study", L"学习笔记", L"Studying"}},
+        // Not a default: searched for as it is.
+        {L"学", {L"学习", L"学习笔记"}},
+        {L"Stud", {L"Study", L"Studying"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString(c.searched).utf8_string());
+        EXPECT_EQ(Titles(List(Category(c.searched))), c.titles);
+    }
+}
+
 TEST_F(MemoTableTest, TheListShowsTheStartOfTheTextAndTheStoredDay)
 {
     MemoRecord m = Memo(L"长", "2024-03-06", 7, 45);

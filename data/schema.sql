@@ -63,19 +63,21 @@ CREATE INDEX TPlan_beginday ON TPlan(beginday);
 CREATE INDEX TPlan_reminder ON TPlan(reminding, remindingday, remindingtime);
 CREATE INDEX TPlan_parent ON TPlan(parent);
 
--- desc, the body as a rich-text document with its pictures, comes last:
--- SQLite reaches a column by walking through the ones before it, so the list
--- of memos, which reads everything but desc, never touches a body.
 CREATE TABLE TMemo (
   pk         INTEGER PRIMARY KEY,
   title      TEXT,
+  desc       TEXT,
   beginday   TEXT,
-  createtime TEXT,
   category   TEXT,
   desc_text  TEXT,
-  desc       TEXT
+  createtime TEXT
 );
-CREATE INDEX TMemo_beginday ON TMemo(beginday);
+-- The memo list reads every column but desc, and reads them from this index
+-- in its order, never from the rows: a row's body, a rich-text document with
+-- its pictures, runs over many pages, and the columns stored after it are
+-- reached only through them.  The category lists read the other index alone.
+CREATE INDEX TMemo_list ON TMemo(beginday, createtime, title, category, desc_text);
+CREATE INDEX TMemo_category ON TMemo(category);
 
 CREATE TABLE TFellow (
   pk            INTEGER PRIMARY KEY,

@@ -301,6 +301,7 @@ TEST_F(ContactLog, EntriesAreAddedEditedAndDeletedFromButtonsMenuAndDoubleClick)
     SendTree(wxEVT_TREE_ITEM_ACTIVATED, Rows()[1]);
     EXPECT_EQ(Stored(me)[1], wxString(L"2021-03-01|电话|三月，改了"));
     EXPECT_EQ(CountEntries(), 2);
+    EXPECT_EQ(EntryEditorsLeft(), 0u);
 
     // 修改 from the menu; closed unchanged it asks nothing, and the reload
     // selects the earliest entry again.

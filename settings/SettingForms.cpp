@@ -31,8 +31,3 @@ UI_BackupDialog::UI_BackupDialog(wxWindow* parent, wxWindowID id, const wxString
     top->Add(m_notebook, 1, wxALL | wxEXPAND, 0);
     Finish(this, top);
 }
-
-UI_PwdDialog::UI_PwdDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                           const wxSize& size, long style, const wxString& name)
-    : wxDialog(parent, id, title, pos, size, style, name)
-{}

@@ -24,9 +24,3 @@ protected:
     wxPanel* m_backupPage;
     wxPanel* m_restorePage;
 };
-
-class UI_PwdDialog : public wxDialog {
-public:
-    UI_PwdDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                 const wxSize& size, long style, const wxString& name);
-};

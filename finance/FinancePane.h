@@ -10,4 +10,5 @@ public:
     explicit FinancePane(wxWindow* parent);
 
     void ApplySkin();
+    void RefreshList() {}
 };

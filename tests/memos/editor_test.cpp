@@ -86,6 +86,8 @@ TEST_F(MemoEditor, AStoredBodyThatIsPlainTextOpensAsItsText)
         EXPECT_EQ(DayText(d->m_begindayDate), "2024-03-06");
         EXPECT_EQ(ShownMinutes(d), 9 * 60 + 5);
         EXPECT_FALSE(d->m_modified);
+        // Undo has nothing to take back: not the loading of the text.
+        EXPECT_FALSE(d->m_descEditor->CanUndo());
     }
     EXPECT_TRUE(Dialogs::Messages().empty());
 }

@@ -1,23 +1,19 @@
 // Restoring the database: the check of the file offered, the replacement of
-// the live file with its safety copy, the restore from the backup folder
-// with its questions and messages, and the panes that list the restored
-// rows.
+// the live file with its safety copy, and the restore from the backup folder
+// with its question and messages.  (The panes after a restore: the backup
+// dialog's test.)
 #include <functional>
 
 #include <gtest/gtest.h>
 
-#include <wx/aui/framemanager.h>
 #include <wx/filename.h>
 
 #include "app/Database.h"
-#include "plans/PlanPanel.h"
 #include "settings/BackupFiles.h"
 #include "settings/DatabaseBackup.h"
-#include "tests/app/MainWindowTest.h"
 #include "tests/settings/BackupChecks.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
-#include "treelist/wxTreeListCtrl"
 
 using backuptest::AddMemos;
 using backuptest::Bytes;
@@ -268,55 +264,4 @@ TEST_F(Restore, FromTheBackupFolderAsksChecksAndReports)
             EXPECT_FALSE(wxFileExists(fresh.File("backup/" + SafetyCopyName())));
         }
     }
-}
-
-namespace {
-
-class RestoredPanes : public mainwindow::Fixture {
-protected:
-    void AddPlan(const wxString& file, const wxString& title)
-    {
-        wxSQLite3Database db;
-        OpenDatabaseFile(&db, file);
-        wxSQLite3Statement st = db.PrepareStatement(
-            "insert into TPlan(title, parent, beginday, status, progress) values (?, '', ?, ?, '0%')");
-        st.Bind(1, title);
-        st.Bind(2, wxDateTime::Today().Format("%Y-%m-%d"));
-        st.Bind(3, wxString(L"进行中"));
-        st.ExecuteUpdate();
-        st.Finalize();
-        db.Close();
-    }
-
-    // The titles the plan pane lists.
-    std::vector<wxString> ListedPlans()
-    {
-        auto* pane = dynamic_cast<PlanPanel*>(wxAuiManager::GetManager(frame)->GetPane("PlanPane").window);
-        std::vector<wxString> titles;
-        if (!pane) {
-            ADD_FAILURE() << "no plan pane";
-            return titles;
-        }
-        raz::wxTreeListCtrl* tree = pane->m_tree;
-        for (wxTreeItemId item = tree->GetNext(tree->GetRootItem()); item.IsOk(); item = tree->GetNext(item))
-            titles.push_back(tree->GetItemText(item, PlanPanel::ColumnTitle));
-        return titles;
-    }
-};
-
-} // namespace
-
-TEST_F(RestoredPanes, EveryPaneListsTheRestoredRows)
-{
-    Load(L"showtips=0\n");
-    ASSERT_TRUE(wxCopyFile(folder.File("razuzaza.db"), folder.File("backup/razuzaza.db")));
-    AddPlan(folder.File("backup/razuzaza.db"), L"备份里的计划");
-    AddPlan(folder.File("razuzaza.db"), L"现在的计划");
-    Build();
-    ASSERT_EQ(ListedPlans(), std::vector<wxString>{L"现在的计划"});
-
-    Dialogs::Answer(wxID_YES);
-    Dialogs::Answer(wxID_OK);
-    ASSERT_TRUE(RestoreFromBackupFolder(frame));
-    EXPECT_EQ(ListedPlans(), std::vector<wxString>{L"备份里的计划"});
 }

@@ -59,7 +59,8 @@ CREATE TABLE TPlan (
   rcounted         INTEGER
 );
 CREATE INDEX TPlan_beginday ON TPlan(beginday);
-CREATE INDEX TPlan_remindingday ON TPlan(remindingday);
+-- The reminder check reads through this one (its where and its order).
+CREATE INDEX TPlan_reminder ON TPlan(reminding, remindingday, remindingtime);
 CREATE INDEX TPlan_parent ON TPlan(parent);
 
 CREATE TABLE TMemo (
@@ -116,7 +117,8 @@ CREATE TABLE TFellow (
   remindingtime TEXT
 );
 CREATE INDEX TFellow_name ON TFellow(name);
-CREATE INDEX TFellow_remindingday ON TFellow(remindingday);
+-- The reminder check's due and passed birthdays, solar and lunar apart.
+CREATE INDEX TFellow_reminder ON TFellow(birthdaytype, remindingday);
 
 CREATE TABLE TFellowContact (
   pk          INTEGER PRIMARY KEY,

@@ -42,6 +42,9 @@ public:
     bool Shutdown();
     bool IsShutDown() const { return m_shutDown; }
 
+    // Every pane reads its list again from the database, as after a restore.
+    void ReloadPanes();
+
 private:
     void CreateMenuBar();
     void CreateToolbar();
@@ -65,6 +68,7 @@ private:
     void OnLanguage(wxCommandEvent& event);
     void OnBackup(wxCommandEvent& event);
     void OnRestore(wxCommandEvent& event);
+    void OnDatabaseReplaced(wxCommandEvent& event);
     void OnUpdateUI(wxUpdateUIEvent& event);
     void OnIconize(wxIconizeEvent& event);
     void OnClose(wxCloseEvent& event);

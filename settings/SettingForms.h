@@ -3,30 +3,10 @@
 #pragma once
 
 #include <wx/dialog.h>
-#include <wx/notebook.h>
 #include <wx/panel.h>
 
 class UI_SettingDialog : public wxDialog {
 public:
     UI_SettingDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                      const wxSize& size, long style, const wxString& name);
-};
-
-class UI_BackupDialog : public wxDialog {
-public:
-    UI_BackupDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                    const wxSize& size, long style, const wxString& name);
-
-    // Page 0 backs the database up, page 1 restores it.
-    wxNotebook* m_notebook;
-
-protected:
-    wxPanel* m_backupPage;
-    wxPanel* m_restorePage;
-};
-
-class UI_PwdDialog : public wxDialog {
-public:
-    UI_PwdDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                 const wxSize& size, long style, const wxString& name);
 };

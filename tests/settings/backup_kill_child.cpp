@@ -17,6 +17,7 @@
 
 #include "app/GlobalConfig.h"
 #include "app/HeadlessDialogs.h"
+#include "app/Database.h"
 #include "settings/DatabaseBackup.h"
 
 namespace {
@@ -46,6 +47,10 @@ int main(int argc, char** argv)
     if (chdir(argv[2]) != 0)
         return 2;
     const wxString mode = argv[1];
+    // The key is derived once per process, on the first open: done before
+    // "ready", so that the kills spread over the copies and not over that.
+    if (!EncryptionProblem().empty())
+        return 2;
     if (mode == "backup") {
         GlobalConfig::m_numOfBkFiles = std::atoi(argv[3]);
         Say("ready\n");
@@ -53,6 +58,17 @@ int main(int argc, char** argv)
             if (!MakeAutomaticBackup())
                 return 3;
             Say("b");
+        }
+    }
+    if (mode == "restore") {
+        Say("ready\n");
+        for (int i = 3;; i = i + 1 < argc ? i + 1 : 3) {
+            if (CheckRestoreSource(argv[i]) != RestoreSource::Valid)
+                return 3;
+            wxString error;
+            if (!ReplaceLiveDatabase(argv[i], &error))
+                return 4;
+            Say("r");
         }
     }
     return 2;

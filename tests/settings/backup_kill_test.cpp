@@ -1,6 +1,6 @@
-// A backup killed part-way (SIGKILL, at random points, many times over a
-// database of several MB) never leaves a damaged database or backup behind,
-// and the next backup clears what the killed one left.
+// A backup or a restore killed part-way (SIGKILL, at random points, many
+// times over a database of several MB) never leaves a damaged database or
+// backup behind, and the next backup clears what the killed one left.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -21,9 +21,13 @@
 #include "app/GlobalConfig.h"
 #include "settings/BackupFiles.h"
 #include "settings/DatabaseBackup.h"
+#include "tests/settings/BackupChecks.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
 
+using backuptest::AddMemos;
+using backuptest::Integrity;
+using backuptest::MemoCount;
 using testsupport::ProgramFolder;
 
 namespace {
@@ -125,46 +129,6 @@ private:
     std::string m_errors;
 };
 
-// "ok", or what is wrong with the database file.
-wxString Integrity(const wxString& file)
-{
-    wxSQLite3Database db;
-    wxString result;
-    try {
-        OpenDatabaseFile(&db, file);
-        wxSQLite3ResultSet rs = db.ExecuteQuery("PRAGMA integrity_check");
-        result = rs.NextRow() ? rs.GetAsString(0) : wxString("no answer");
-        rs.Finalize();
-    } catch (const wxSQLite3Exception& e) {
-        result = e.GetMessage();
-    }
-    if (db.IsOpen())
-        db.Close();
-    return result;
-}
-
-// Fills the database with memos up to some MB.
-void Grow(const wxString& file, int memos, std::mt19937& random)
-{
-    wxSQLite3Database db;
-    OpenDatabaseFile(&db, file);
-    db.Begin();
-    wxSQLite3Statement st = db.PrepareStatement("insert into TMemo(title, desc_text) values (?, ?)");
-    std::uniform_int_distribution<int> letter('a', 'z');
-    for (int i = 0; i < memos; ++i) {
-        std::string text(4000, ' ');
-        for (char& c : text)
-            c = char(letter(random));
-        st.Bind(1, wxString::Format("memo %d", i));
-        st.Bind(2, wxString(text));
-        st.ExecuteUpdate();
-        st.Reset();
-    }
-    st.Finalize();
-    db.Commit();
-    db.Close();
-}
-
 std::vector<wxString> Temporaries(const wxString& folder)
 {
     std::vector<wxString> found;
@@ -182,14 +146,14 @@ protected:
         std::printf("random seed %u\n", seed);
         m_random.seed(seed);
         GlobalConfig::m_numOfBkFiles = kKeep;
-        Grow(folder.File("razuzaza.db"), 1000, m_random);
+        AddMemos(folder.File("razuzaza.db"), 1000, seed);
         ASSERT_GT(wxFileName::GetSize(folder.File("razuzaza.db")), wxULongLong(4000000));
     }
 
-    // A random moment within about two runs of `operation`.
+    // A random moment within about three runs of `operation`.
     std::chrono::microseconds RandomDelay(std::chrono::microseconds operation)
     {
-        std::uniform_int_distribution<long> pick(0, 2 * operation.count());
+        std::uniform_int_distribution<long> pick(0, 3 * operation.count());
         return std::chrono::microseconds(pick(m_random));
     }
 
@@ -257,5 +221,51 @@ TEST_F(KilledPartWay, BackupLeavesTheDatabaseAndEveryCopyWhole)
     std::printf("%d kills, %d left temporary files, %zu backups done by the children, %lld us each\n",
                 kKills, leftOver, done, static_cast<long long>(operation.count()));
     // The kills hit copies in progress, not only the gaps between them.
+    EXPECT_GT(leftOver, 0);
+}
+
+TEST_F(KilledPartWay, RestoreLeavesTheDatabaseEitherAsItWasOrRestored)
+{
+    // Two sources of several MB, told apart by their number of memos.
+    ASSERT_TRUE(wxMkdir(folder.File("sources")));
+    const wxString sources[] = {folder.File("sources/a.db"), folder.File("sources/b.db")};
+    const long memos[] = {1000, 1050};
+    ASSERT_TRUE(wxCopyFile(folder.File("razuzaza.db"), sources[0]));
+    ASSERT_TRUE(wxCopyFile(folder.File("razuzaza.db"), sources[1]));
+    AddMemos(sources[1], 50, 7);
+    ASSERT_TRUE(MakeAutomaticBackup());
+
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(CheckRestoreSource(sources[1]), RestoreSource::Valid);
+    wxString error;
+    ASSERT_TRUE(ReplaceLiveDatabase(sources[1], &error)) << error;
+    const auto operation =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+
+    const auto isOneOfThem = [&](const wxString& file) {
+        EXPECT_EQ(Integrity(file), "ok") << file;
+        const long count = MemoCount(file);
+        EXPECT_TRUE(count == memos[0] || count == memos[1]) << file << ": " << count << " memos";
+    };
+    size_t done = 0;
+    int leftOver = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE(kill);
+        ASSERT_TRUE(RunAndKill({"restore", std::string(folder.Path().utf8_str()),
+                                std::string(sources[kill % 2].utf8_str()),
+                                std::string(sources[1 - kill % 2].utf8_str())},
+                               operation, &done));
+        if (!Temporaries(folder.File("backup")).empty() || !Temporaries(folder.Path()).empty())
+            ++leftOver;
+        isOneOfThem(folder.File("razuzaza.db"));
+        isOneOfThem(folder.File("backup/" + SafetyCopyName()));
+        ASSERT_EQ(Integrity(folder.File("backup/razuzaza.db")), "ok");
+        ASSERT_FALSE(HasFailure());
+        NextBackupClearsUp();
+    }
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(MemoCount(sources[i]), memos[i]);
+    std::printf("%d kills, %d left temporary files, %zu restores done by the children, %lld us each\n",
+                kKills, leftOver, done, static_cast<long long>(operation.count()));
     EXPECT_GT(leftOver, 0);
 }

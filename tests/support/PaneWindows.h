@@ -1,6 +1,6 @@
 // Windows of the main window's panes under test: a frame shown at a size the
-// window manager has settled, the events a pane's list sends, and the pop-up
-// menus a pane opens.
+// window manager has settled, the events a pane's list sends, its pop-up
+// menu opened by a right click, and where the focus is.
 #pragma once
 
 #include <dlfcn.h>

@@ -5,7 +5,6 @@
 #include <wx/filefn.h>
 
 #include "tests/plans/PaneFixture.h"
-#include "tests/support/PaneWindows.h"
 
 using testsupport::Dialogs;
 using testsupport::FocusIn;

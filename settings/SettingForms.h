@@ -5,12 +5,6 @@
 #include <wx/dialog.h>
 #include <wx/panel.h>
 
-class UI_SettingDialog : public wxDialog {
-public:
-    UI_SettingDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                     const wxSize& size, long style, const wxString& name);
-};
-
 class UI_PwdDialog : public wxDialog {
 public:
     UI_PwdDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,

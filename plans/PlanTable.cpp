@@ -48,8 +48,16 @@ const char* const SubtreeStatement =
     "union select TPlan.pk from TPlan join subtree on TPlan.parent = cast(subtree.pk as text)) "
     "select pk from subtree";
 const char* const DeleteStatement = "delete from TPlan where pk = ?";
-const char* const DueCountStatement =
-    "select count(*) from TPlan where reminding=? AND remindingday=? AND remindingtime<=?";
+
+// Task reminders: on, on the given day, due at or before the given minute.
+// The index on (reminding, remindingday, remindingtime) answers the where
+// and the order alike.
+const char* const DueRemindersStatement =
+    "select pk,title,remindingday,remindingtime from TPlan "
+    "where reminding=? AND remindingday=? AND remindingtime<=? order by remindingtime asc";
+const char* const MoveReminderStatement =
+    "update TPlan set remindingday=?, remindingtime=? where pk = ?";
+const char* const ClearReminderStatement = "update TPlan set reminding=? where pk = ?";
 
 #undef PLAN_COLUMNS
 #undef PLAN_ASSIGNMENTS
@@ -141,14 +149,33 @@ TimeOfDay TimeAt(wxSQLite3ResultSet& rs, int column)
 
 } // namespace
 
-int CountDueReminders(wxSQLite3Database& db, const wxDateTime& day, const TimeOfDay& now)
+void DueReminders(wxSQLite3Database& db, const wxString& day, const wxString& time,
+                  std::vector<PlanReminder>* rows)
 {
-    wxSQLite3Statement st = db.PrepareStatement(DueCountStatement);
+    wxSQLite3Statement st = db.PrepareStatement(DueRemindersStatement);
     st.BindBool(1, true);
-    st.Bind(2, FormatDay(day));
-    st.Bind(3, FormatTime(now));
+    st.Bind(2, day);
+    st.Bind(3, time);
     wxSQLite3ResultSet rs = st.ExecuteQuery();
-    return rs.NextRow() ? rs.GetInt(0) : 0;
+    while (rs.NextRow())
+        rows->push_back({rs.GetAsString(0), rs.GetAsString(1), rs.GetAsString(2), rs.GetAsString(3)});
+}
+
+int MoveReminder(wxSQLite3Database& db, const wxString& pk, const wxString& day, const wxString& time)
+{
+    wxSQLite3Statement st = db.PrepareStatement(MoveReminderStatement);
+    st.Bind(1, day);
+    st.Bind(2, time);
+    st.Bind(3, pk);
+    return st.ExecuteUpdate();
+}
+
+int ClearReminder(wxSQLite3Database& db, const wxString& pk)
+{
+    wxSQLite3Statement st = db.PrepareStatement(ClearReminderStatement);
+    st.BindBool(1, false);
+    st.Bind(2, pk);
+    return st.ExecuteUpdate();
 }
 
 wxArrayString Statuses()

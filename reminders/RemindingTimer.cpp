@@ -11,11 +11,26 @@ RemindingTimer::RemindingTimer() = default;
 void RemindingTimer::Notify()
 {
     // A tick can still arrive while the main window is being taken down.
+    if (m_checking || !g_remindingDialog)
+        return;
+    m_checking = true;
+    const bool due = g_remindingDialog->LoadReminders(wxDateTime::Today());
+    if (!due || g_remindingDialog->IsModal()) {
+        m_checking = false;
+        return;
+    }
+    PlayReminderSound(GlobalConfig::m_remindingFile);
+    m_checking = false;
+    // The user may have left through the tray while the sound's message was
+    // up.
     if (!g_remindingDialog)
         return;
-    const wxDateTime today = wxDateTime::Today();
-    if (!g_remindingDialog->LoadReminders(today) || g_remindingDialog->IsModal())
-        return;
-    PlayReminderSound(GlobalConfig::m_remindingFile);
+    // GTK does not run a timer's callback again while that callback is
+    // still running, and this one is about to wait in the window's modal
+    // run: without a fresh start no tick would come, and the open window
+    // would never be refreshed.  (The first check at set-up runs before the
+    // timer is started; it stays so.)
+    if (IsRunning())
+        Start();
     g_remindingDialog->ShowModal();
 }

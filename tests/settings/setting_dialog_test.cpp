@@ -199,9 +199,10 @@ TEST_F(SettingDialogTest, EverySettingIsStoredAndShownAtTheNextStart)
                 EXPECT_EQ(Ini(s.key), s.stored[round]);
         }
         EXPECT_EQ(HasAutostartEntry(), round == 0);
-        if (round == 0)
+        if (round == 0) {
             EXPECT_EQ(folder.ReadFile("home/.config/autostart/razuzaza.desktop"),
                       wxString::FromUTF8(DesktopEntryText(ProgramPath())));
+        }
 
         // The next start reads them all back, and the dialog shows them.
         GlobalConfig::m_autoBackupDb = GlobalConfig::m_sysTray = GlobalConfig::m_needLogin =
@@ -258,9 +259,10 @@ TEST_F(SettingDialogTest, ClosingStoresNothing)
         ExpectSame(Current(), before);
         EXPECT_EQ(NeedLoginRow(), row);
         EXPECT_EQ(HasAutostartEntry(), c.entryBefore);
-        if (c.entryBefore)
+        if (c.entryBefore) {
             EXPECT_EQ(folder.ReadFile("home/.config/autostart/razuzaza.desktop"),
                       wxString::FromUTF8(DesktopEntryText("/opt/razuzaza/razuzaza")));
+        }
     }
 }
 

@@ -10,12 +10,23 @@ RemindingTimer::RemindingTimer() = default;
 
 void RemindingTimer::Notify()
 {
-    // A tick can still arrive while the main window is being taken down.
-    if (!g_remindingDialog)
+    // The toolkit delivers ticks inside modal runs too: without this, a tick
+    // arriving while a check waits in a message box or in the reminders
+    // window would start a second check on top of it, and every minute
+    // another.  A tick can also still arrive while the main window is being
+    // taken down.
+    if (m_checking || !g_remindingDialog)
         return;
-    const wxDateTime today = wxDateTime::Today();
-    if (!g_remindingDialog->LoadReminders(today) || g_remindingDialog->IsModal())
-        return;
-    PlayReminderSound(GlobalConfig::m_remindingFile);
-    g_remindingDialog->ShowModal();
+    m_checking = true;
+    if (g_remindingDialog->LoadReminders(wxDateTime::Today()) && !g_remindingDialog->IsModal()) {
+        // No sound chosen (as delivered) is a silent reminder, not a
+        // complaint about a file without a name.
+        if (!GlobalConfig::m_remindingFile.empty())
+            PlayReminderSound(GlobalConfig::m_remindingFile);
+        // (The user may have left through the tray while the sound's
+        // message was up.)
+        if (g_remindingDialog)
+            g_remindingDialog->ShowModal();
+    }
+    m_checking = false;
 }

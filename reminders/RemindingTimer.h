@@ -10,7 +10,11 @@ public:
     RemindingTimer();
 
     // One check.  Returns only when the reminders window it showed is closed.
+    // A tick that comes while a check is still running is skipped.
     void Notify() override;
+
+private:
+    bool m_checking = false;
 };
 
 // The one timer of the running main window, null outside its life.

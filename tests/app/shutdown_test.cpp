@@ -324,7 +324,7 @@ TEST_F(Services, ReminderWindowOpenFromTheTimerWhenTheTrayEndsTheProgram)
         timerRunning = g_remindingTimer && g_remindingTimer->IsRunning();
         d.EndModal(0);
     });
-    Start(L"showtips=0\nsystray=1\n");
+    Start(L"showtips=0\nsystray=1\nremindingfile=ring.wav\n");
     EXPECT_FALSE(timerRunning);
     ASSERT_NE(g_remindingTimer, nullptr);
     EXPECT_TRUE(g_remindingTimer->IsRunning());
@@ -361,7 +361,7 @@ TEST_F(Services, EnglishFromTheMenuReplacesTheWindowAndItsServices)
 {
     AddDueTask();
     Dialogs::Skip(0);  // the reminder window of the first check
-    Start(L"showtips=0\nsystray=1\nautobackupdb=1\nlang=44\n");
+    Start(L"showtips=0\nsystray=1\nautobackupdb=1\nlang=44\nremindingfile=ring.wav\n");
     MainFrame* old = frame;
     VarnelTaskIcon* oldIcon = g_taskBarIcon;
     RemindingTimer* oldTimer = g_remindingTimer;

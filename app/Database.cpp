@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #include <openssl/evp.h>
 
@@ -10,6 +11,7 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/toplevel.h>
 
 #include "app/Messages.h"
 
@@ -101,6 +103,8 @@ wxString CheckEncryption()
 
 } // namespace
 
+const char* const kDatabaseTables[6] = {"TConfig", "TPlan", "TMemo", "TFellow", "TFellowContact", "TFinance"};
+
 wxString EncryptionProblem()
 {
     static const wxString problem = CheckEncryption();
@@ -112,14 +116,14 @@ wxString DatabaseFileName()
     return _(L"razuzaza.db");
 }
 
-void OpenDatabaseFile(wxSQLite3Database* db, const wxString& fileName, bool create)
+namespace {
+
+void OpenWithFlags(wxSQLite3Database* db, const wxString& fileName, int flags)
 {
     const wxString problem = EncryptionProblem();
     if (!problem.empty())
         throw wxSQLite3Exception(WXSQLITE_ERROR, problem);
-    int flags = WXSQLITE_OPEN_READWRITE;
-    if (create)
-        flags |= WXSQLITE_OPEN_CREATE;
+    const bool create = (flags & WXSQLITE_OPEN_CREATE) != 0;
     try {
         db->Open(fileName, wxEmptyString, flags);
     } catch (const wxSQLite3Exception& e) {
@@ -131,6 +135,18 @@ void OpenDatabaseFile(wxSQLite3Database* db, const wxString& fileName, bool crea
         throw;
     }
     KeyConnection(*db);
+}
+
+} // namespace
+
+void OpenDatabaseFile(wxSQLite3Database* db, const wxString& fileName, bool create)
+{
+    OpenWithFlags(db, fileName, WXSQLITE_OPEN_READWRITE | (create ? WXSQLITE_OPEN_CREATE : 0));
+}
+
+void OpenDatabaseFileReadOnly(wxSQLite3Database* db, const wxString& fileName)
+{
+    OpenWithFlags(db, fileName, WXSQLITE_OPEN_READONLY);
 }
 
 void OpenDatabase(wxSQLite3Database* db)
@@ -170,4 +186,21 @@ bool RunDatabaseAction(const std::function<void(wxSQLite3Database&)>& body)
         return true;
     ShowMessage(error);
     return false;
+}
+
+wxDEFINE_EVENT(EVT_DATABASE_REPLACED, wxCommandEvent);
+
+void AnnounceDatabaseReplaced()
+{
+    // A copy: a window may come or go while another one reloads.
+    const std::vector<wxWindow*> windows(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+    for (wxWindow* window : windows) {
+        if (window->IsBeingDeleted())
+            continue;
+        wxCommandEvent event(EVT_DATABASE_REPLACED);
+        event.SetEventObject(window);
+        // Each window hears it once, not again from a child dialog.
+        event.StopPropagation();
+        window->GetEventHandler()->ProcessEvent(event);
+    }
 }

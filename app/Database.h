@@ -10,8 +10,13 @@
 
 #include <functional>
 
+#include <wx/event.h>
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
+
+// The tables of every database file of the program.  They come with the
+// file; the program never creates one.
+extern const char* const kDatabaseTables[6];
 
 // The database file, relative to the program folder (the working directory).
 wxString DatabaseFileName();
@@ -24,6 +29,10 @@ void OpenDatabase(wxSQLite3Database* db);
 // Opens any file with the program's key (the restore check and the tools
 // use it).  `create` lets the file be created; only the seed tool does so.
 void OpenDatabaseFile(wxSQLite3Database* db, const wxString& fileName, bool create = false);
+
+// The same for reading only: nothing is written to the file, nor beside it
+// (a journal left beside it is not rolled back: reading then fails).
+void OpenDatabaseFileReadOnly(wxSQLite3Database* db, const wxString& fileName);
 
 // Empty when the SQLite underneath encrypts and the key is usable; otherwise
 // the reason, and OpenDatabase refuses to open anything.
@@ -38,3 +47,9 @@ bool RunDatabaseAction(const std::function<void(wxSQLite3Database&)>& body);
 // failure means (the settings load ends start-up).  `error` receives the
 // wrapper's message.
 bool TryDatabaseAction(const std::function<void(wxSQLite3Database&)>& body, wxString* error);
+
+// Sent to every top-level window once a restore has replaced the database
+// file under the running program: whatever a window lists of the old file is
+// stale, and a key it holds may name another row now.
+wxDECLARE_EVENT(EVT_DATABASE_REPLACED, wxCommandEvent);
+void AnnounceDatabaseReplaced();

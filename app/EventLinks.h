@@ -6,6 +6,7 @@
 //     {
 //         const EventLinks link(this, connect);
 //         link(m_okButton, wxEVT_BUTTON, wxCommandEventHandler(UI_Window::OnOk));
+//         link(this, wxID_UNDO, wxEVT_MENU, wxCommandEventHandler(UI_Window::OnUndo));
 //     }
 #pragma once
 
@@ -17,10 +18,18 @@ public:
 
     void operator()(wxEvtHandler* source, wxEventType type, wxObjectEventFunction handler) const
     {
+        (*this)(source, wxID_ANY, type, handler);
+    }
+
+    // Only the events of window or command `id` (a tool's clicks reach its
+    // dialog through the parent chain with the tool's id).
+    void operator()(wxEvtHandler* source, int id, wxEventType type,
+                    wxObjectEventFunction handler) const
+    {
         if (m_connect)
-            source->Connect(wxID_ANY, wxID_ANY, type, handler, nullptr, m_sink);
+            source->Connect(id, id, type, handler, nullptr, m_sink);
         else
-            source->Disconnect(wxID_ANY, wxID_ANY, type, handler, nullptr, m_sink);
+            source->Disconnect(id, id, type, handler, nullptr, m_sink);
     }
 
 private:

@@ -1,7 +1,9 @@
 // The small steps every layout class repeats: a plain panel, a label, a
-// flexible grid, and handing a panel its sizer once its children are in it.
+// flexible grid, a day picker that may stay empty, and handing a panel its
+// sizer once its children are in it.
 #pragma once
 
+#include <wx/datectrl.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -26,6 +28,19 @@ inline wxFlexGridSizer* Grid(int rows, int cols)
     grid->SetFlexibleDirection(wxBOTH);
     grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
     return grid;
+}
+
+// A search field's day, which may hold no date.  GTK has only the drop-down
+// kind (the spin kind asserts there), and it starts on today unless told
+// otherwise: it starts empty.
+inline wxDatePickerCtrl* OptionalDayPicker(wxWindow* parent)
+{
+    auto* picker = new wxDatePickerCtrl(parent, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
+                                        wxDefaultSize,
+                                        wxDP_DROPDOWN | wxDP_SHOWCENTURY | wxDP_ALLOWNONE,
+                                        wxDefaultValidator, wxS("datectrl"));
+    picker->SetValue(wxInvalidDateTime);
+    return picker;
 }
 
 inline void Finish(wxWindow* panel, wxSizer* sizer)

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <wx/arrstr.h>
 #include <wx/dialog.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
@@ -18,6 +19,9 @@ wxString OneLine(wxString text)
 }
 
 class HeadlessHook : public wxModalDialogHook {
+public:
+    explicit HeadlessHook(const wxArrayString& shown) : m_shown(shown) {}
+
 protected:
     int Enter(wxDialog* dialog) override
     {
@@ -37,8 +41,13 @@ protected:
         }
         ReportHeadless(wxS("dialog\t") + OneLine(dialog->GetName()) + wxS("\t") + OneLine(title) +
                        wxS("\t") + OneLine(message));
+        if (!dynamic_cast<wxMessageDialogBase*>(dialog) && m_shown.Index(dialog->GetName()) != wxNOT_FOUND)
+            return wxID_NONE;  // shown after all
         return answer;
     }
+
+private:
+    wxArrayString m_shown;
 };
 
 HeadlessHook* g_hook = nullptr;
@@ -50,7 +59,8 @@ void InstallHeadlessDialogs()
     const char* flag = std::getenv("RAZ_HEADLESS_DIALOGS");
     if (g_hook || flag == nullptr || *flag == '\0')
         return;
-    g_hook = new HeadlessHook;
+    const char* shown = std::getenv("RAZ_HEADLESS_SHOW");
+    g_hook = new HeadlessHook(wxSplit(wxString::FromUTF8(shown ? shown : ""), ',', '\0'));
     g_hook->Register();
     delete wxLog::SetActiveTarget(new wxLogStderr);
 }

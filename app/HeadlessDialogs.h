@@ -12,6 +12,11 @@
 // nothing else, No or Cancel at a question, Cancel for any other dialog (so
 // the login window ends start-up: the switch lets nobody in).  Log messages
 // go to stderr as well.
+//
+// RAZ_HEADLESS_SHOW names windows (window names, separated by commas) that
+// are shown for real all the same, after their line: a test of the whole
+// program types into them as a user would (the login window, named
+// "dialog").  Message boxes are never shown.
 #pragma once
 
 #include <wx/string.h>

@@ -10,6 +10,7 @@
 #include <wx/toolbar.h>
 
 #include "app/Browser.h"
+#include "app/Database.h"
 #include "app/GlobalConfig.h"
 #include "app/HelpSystem.h"
 #include "app/IconResource.h"
@@ -81,6 +82,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(ID_LANGUAGE_ENGLISH, MainFrame::OnLanguage)
     EVT_MENU(ID_BACKUP, MainFrame::OnBackup)
     EVT_MENU(ID_RESTORE, MainFrame::OnRestore)
+    EVT_COMMAND(wxID_ANY, EVT_DATABASE_REPLACED, MainFrame::OnDatabaseReplaced)
     EVT_UPDATE_UI(ID_STATUS_BAR, MainFrame::OnUpdateUI)
     EVT_UPDATE_UI(ID_LANGUAGE_CHINESE, MainFrame::OnUpdateUI)
     EVT_UPDATE_UI(ID_LANGUAGE_ENGLISH, MainFrame::OnUpdateUI)
@@ -357,6 +359,20 @@ void MainFrame::OnBackup(wxCommandEvent&)
 void MainFrame::OnRestore(wxCommandEvent&)
 {
     RunBackupDialog(1);
+}
+
+void MainFrame::ReloadPanes()
+{
+    m_notebookPane->RefreshList();
+    m_fellowPane->RefreshList();
+    m_financePane->RefreshList();
+    m_planPanel->RefreshList();
+}
+
+void MainFrame::OnDatabaseReplaced(wxCommandEvent&)
+{
+    if (!m_shutDown)
+        ReloadPanes();
 }
 
 void MainFrame::OnAbout(wxCommandEvent&)

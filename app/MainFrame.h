@@ -51,6 +51,9 @@ public:
     // The shut-down has gone through; the window is on its way out.
     bool IsShutDown() const { return m_shutDown; }
 
+    // Every pane reads its list again from the database, as after a restore.
+    void ReloadPanes();
+
 private:
     void CreateMenuBar();
     void CreateToolbar();
@@ -77,6 +80,7 @@ private:
     void OnLanguage(wxCommandEvent& event);
     void OnBackup(wxCommandEvent& event);
     void OnRestore(wxCommandEvent& event);
+    void OnDatabaseReplaced(wxCommandEvent& event);
     void OnUpdateUI(wxUpdateUIEvent& event);
     void OnIconize(wxIconizeEvent& event);
     void OnClose(wxCloseEvent& event);

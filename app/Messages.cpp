@@ -17,3 +17,8 @@ int AskYesNoCancel(const wxString& text, wxWindow* parent)
 {
     return wxMessageBox(text, MessageCaption(), wxYES_NO | wxCANCEL | wxCENTRE, parent);
 }
+
+bool AskYesNo(const wxString& text, wxWindow* parent)
+{
+    return wxMessageBox(text, MessageCaption(), wxYES_NO, parent) == wxYES;
+}

@@ -14,3 +14,6 @@ void ShowMessage(const wxString& text, wxWindow* parent = nullptr);
 
 // A question with Yes, No and Cancel; returns wxYES, wxNO or wxCANCEL.
 int AskYesNoCancel(const wxString& text, wxWindow* parent = nullptr);
+
+// A question with Yes and No, not centred, asked by `parent`; true on Yes.
+bool AskYesNo(const wxString& text, wxWindow* parent);

@@ -38,7 +38,7 @@ int WriteAll(int fd, const char* p, size_t size)
 // temporary file's descriptor and answers 0 or an error number (with the
 // name it concerns in `failed`).
 bool Replace(const wxString& path, const std::function<int(int fd, wxString* failed)>& fill,
-             wxString* error)
+             wxString* error, const BeforeRename& beforeRename = {})
 {
     const wxString temp = TemporaryFileFor(path);
     const wxScopedCharBuffer target = path.fn_str();
@@ -61,6 +61,10 @@ bool Replace(const wxString& path, const std::function<int(int fd, wxString* fai
         err = errno;
     if (close(fd) != 0 && err == 0)
         err = errno;
+    if (err == 0 && beforeRename && !beforeRename(error)) {
+        unlink(tempName.data());
+        return false;
+    }
     if (err == 0 && rename(tempName.data(), target.data()) != 0)
         err = errno;
     if (err != 0) {
@@ -85,7 +89,8 @@ bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxStrin
                    error);
 }
 
-bool ReplaceFileFrom(const wxString& path, const wxString& source, wxString* error)
+bool ReplaceFileFrom(const wxString& path, const wxString& source, wxString* error,
+                     const BeforeRename& beforeRename)
 {
     const int in = open(source.fn_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
@@ -110,7 +115,7 @@ bool ReplaceFileFrom(const wxString& path, const wxString& source, wxString* err
                     return err;
             }
         },
-        error);
+        error, beforeRename);
     close(in);
     return ok;
 }

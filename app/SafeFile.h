@@ -4,6 +4,7 @@
 // either its old or its new contents.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <wx/string.h>
@@ -16,5 +17,11 @@ wxString TemporaryFileFor(const wxString& path);
 // untouched, the temporary file removed, and `error` says what went wrong.
 bool ReplaceFileContents(const wxString& path, const std::string& bytes, wxString* error);
 
+// Runs once the new contents are whole on disk, right before they take the
+// old file's place; false (with `error` set) gives the replacement up and
+// leaves the old file as it was.
+using BeforeRename = std::function<bool(wxString* error)>;
+
 // The same with the contents of the file `source`, copied as they are read.
-bool ReplaceFileFrom(const wxString& path, const wxString& source, wxString* error);
+bool ReplaceFileFrom(const wxString& path, const wxString& source, wxString* error,
+                     const BeforeRename& beforeRename = {});

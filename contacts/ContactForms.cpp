@@ -5,18 +5,6 @@ UI_FellowPane::UI_FellowPane(wxWindow* parent, wxWindowID id, const wxPoint& pos
     : wxPanel(parent, id, pos, size, style)
 {}
 
-UI_FellowDialog::UI_FellowDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                                 const wxSize& size, long style, const wxString& name)
-    : wxDialog(parent, id, title, pos, size, style, name)
-{
-    Connect(wxEVT_CLOSE_WINDOW, wxCloseEventHandler(UI_FellowDialog::OnClose), nullptr, this);
-}
-
-UI_FellowDialog::~UI_FellowDialog()
-{
-    Disconnect(wxEVT_CLOSE_WINDOW, wxCloseEventHandler(UI_FellowDialog::OnClose), nullptr, this);
-}
-
 UI_FellowTouchDialog::UI_FellowTouchDialog(wxWindow* parent, wxWindowID id, const wxString& title,
                                            const wxPoint& pos, const wxSize& size, long style,
                                            const wxString& name)

@@ -10,16 +10,6 @@ public:
     UI_FellowPane(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
 };
 
-class UI_FellowDialog : public wxDialog {
-public:
-    UI_FellowDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                    const wxSize& size, long style, const wxString& name);
-    ~UI_FellowDialog() override;
-
-protected:
-    virtual void OnClose(wxCloseEvent& event) { event.Skip(); }
-};
-
 class UI_FellowTouchDialog : public wxDialog {
 public:
     UI_FellowTouchDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,

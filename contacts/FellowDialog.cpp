@@ -2,29 +2,249 @@
 
 #include <wx/intl.h>
 
+#include "app/Database.h"
 #include "app/EditorClose.h"
 #include "app/GlobalConfig.h"
+#include "app/Messages.h"
+
+namespace {
+
+// Positions in the choice lists that a fresh contact starts with.
+const int kImportanceMiddle = 2;
+const int kSexMale = 0;
+const int kMarriageSingle = 0;
+
+} // namespace
 
 FellowDialog::FellowDialog(wxWindow* parent, int isEdit, const wxString& pk)
     : UI_FellowDialog(parent, wxID_ANY, _(L"人脉"), wxDefaultPosition, wxDefaultSize,
                       wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER |
                           wxFULL_REPAINT_ON_RESIZE,
-                      wxString(L"wn_fellow")),
-      m_isEdit(isEdit), m_pk(pk)
+                      wxS("wn_fellow")),
+      m_isEdit(isEdit), m_pk(pk), m_importance(m_importanceChoice, FellowTable::Importances()),
+      m_sex(m_sexChoice, FellowTable::Sexes()), m_marriage(m_marriageChoice, FellowTable::Marriages()),
+      m_shengxiao(m_shengxiaoChoice, FellowTable::Zodiacs()),
+      m_constellation(m_constellationChoice, FellowTable::StarSigns())
 {
+    for (wxTextCtrl* text : {m_trainingexpText, m_jobexpText, m_hobbyText, m_tabooText, m_remarkText})
+        m_limits[text] = std::make_unique<TextLengthLimit>(text, FellowTable::kLongTextLimit);
+
+    m_notebook->SetSelection(kBasicInfoPage);
+    m_categoryCombo->Set(FellowTable::CategoryDefaults().Displayed());
+    // A new contact has no log yet: its page goes, and stays gone after the
+    // first save.
+    if (!m_isEdit)
+        m_notebook->RemovePage(kContactLogPage);
+    // The picker shows today, not "no date", until it is told.
+    ShowBirthday(DayNumbers());
+    Load();
     ApplySkin();
+    // Filling the fields raised change events; what they show now is what is
+    // stored.
+    m_modified = false;
 }
+
+FellowDialog::~FellowDialog() = default;
 
 void FellowDialog::ApplySkin()
 {
-    SetBackgroundColour(*GlobalConfig::m_systemSkin->m_bgColour);
+    const wxColour& background = *GlobalConfig::m_systemSkin->m_bgColour;
+    const wxColour& edit = *GlobalConfig::m_systemSkin->m_editBgColour;
+    for (wxWindow* w : std::initializer_list<wxWindow*>{this, m_notebook, m_basicInfoPanel,
+                                                        m_moreInfoPanel, m_contactLogPanel})
+        w->SetBackgroundColour(background);
+    for (wxWindow* w : std::initializer_list<wxWindow*>{
+             m_nameText,         m_nicknameText,     m_healthText,      m_mobileText,
+             m_bkphoneText,      m_homephoneText,    m_corpphoneText,   m_faxText,
+             m_otherphoneText,   m_homeaddrText,     m_corpaddrText,    m_corporationText,
+             m_departmentText,   m_headshipText,     m_emailText,       m_nativeplaceText,
+             m_qqText,           m_msnText,          m_gtalkText,       m_schoolText,
+             m_specialityText,   m_trainingexpText,  m_jobexpText,      m_hobbyText,
+             m_tabooText,        m_folkText,         m_boodtypeText,    m_personalityText,
+             m_remarkText,       m_categoryCombo,    m_importanceChoice, m_sexChoice,
+             m_marriageChoice,   m_shengxiaoChoice,  m_constellationChoice, m_birthdayDate})
+        w->SetBackgroundColour(edit);
+}
+
+void FellowDialog::Load()
+{
+    FellowRecord fellow;
+    bool found = false;
+    wxArrayString categories;
+    const bool ok = RunDatabaseAction([&](wxSQLite3Database& db) {
+        if (m_isEdit)
+            found = FellowTable::Load(db, m_pk, &fellow);
+        categories = FellowTable::Categories(db);
+    });
+    if (!categories.empty())
+        m_categoryCombo->Set(categories);
+    if (!m_isEdit)
+        return;
+    // Only a contact read whole may be written back: a save after a failed
+    // load would overwrite it with empty fields.
+    m_loaded = found;
+    if (found)
+        ShowRecord(fellow);
+    else if (ok)
+        ShowMessage(_(L"找不到这个联系人，它可能已被删除。"));
+}
+
+void FellowDialog::ShowRecord(const FellowRecord& f)
+{
+    m_nameText->SetValue(f.name);
+    m_nicknameText->SetValue(f.nickname);
+    m_importance.Show(f.importance);
+    m_sex.Show(f.sex);
+    ShowBirthday(f.birthday);
+    m_birthdaytypeCheck->SetValue(f.lunarBirthday);
+    m_marriage.Show(f.marriage);
+    m_healthText->SetValue(f.health);
+    m_mobileText->SetValue(f.mobile);
+    m_bkphoneText->SetValue(f.bkphone);
+    m_homephoneText->SetValue(f.homephone);
+    m_corpphoneText->SetValue(f.corpphone);
+    m_faxText->SetValue(f.fax);
+    m_otherphoneText->SetValue(f.otherphone);
+    m_homeaddrText->SetValue(f.homeaddr);
+    m_corpaddrText->SetValue(f.corpaddr);
+    m_corporationText->SetValue(f.corporation);
+    m_departmentText->SetValue(f.department);
+    m_headshipText->SetValue(f.headship);
+    m_emailText->SetValue(f.email);
+    m_nativeplaceText->SetValue(f.nativeplace);
+    m_qqText->SetValue(f.qq);
+    m_msnText->SetValue(f.msn);
+    m_gtalkText->SetValue(f.gtalk);
+    m_schoolText->SetValue(f.school);
+    m_specialityText->SetValue(f.speciality);
+    m_trainingexpText->SetValue(f.trainingexp);
+    m_jobexpText->SetValue(f.jobexp);
+    m_hobbyText->SetValue(f.hobby);
+    m_tabooText->SetValue(f.taboo);
+    m_folkText->SetValue(f.folk);
+    m_shengxiao.Show(f.shengxiao);
+    m_constellation.Show(f.constellation);
+    m_boodtypeText->SetValue(f.boodtype);
+    m_personalityText->SetValue(f.personality);
+    m_remarkText->SetValue(f.remark);
+    m_categoryCombo->SetValue(f.category);
+}
+
+void FellowDialog::ShowBirthday(const DayNumbers& birthday)
+{
+    // Lunar numbers are entered as if they were a Gregorian date; those that
+    // form none cannot be shown, and the picker asserts on an invalid day.
+    wxDateTime shown;
+    if (birthday.IsSet() && birthday.day <= wxDateTime::GetNumberOfDays(
+                                                 wxDateTime::Month(birthday.month - 1), birthday.year))
+        shown = wxDateTime(wxDateTime::wxDateTime_t(birthday.day),
+                           wxDateTime::Month(birthday.month - 1), birthday.year);
+    // wxDP_ALLOWNONE shows today until "no date" is set explicitly.
+    m_birthdayDate->SetValue(shown.IsValid() ? shown : wxInvalidDateTime);
+    m_storedBirthday = birthday;
+    m_shownBirthday = m_birthdayDate->GetValue();
+}
+
+FellowRecord FellowDialog::ReadForm() const
+{
+    FellowRecord f;
+    f.name = m_nameText->GetValue();
+    f.nickname = m_nicknameText->GetValue();
+    f.importance = m_importance.Value();
+    f.sex = m_sex.Value();
+    const wxDateTime birthday = m_birthdayDate->GetValue();
+    const bool untouched = birthday.IsValid() == m_shownBirthday.IsValid()
+                           && (!birthday.IsValid() || birthday.IsSameDate(m_shownBirthday));
+    f.birthday = untouched ? m_storedBirthday : DayNumbers::FromDate(birthday);
+    f.lunarBirthday = m_birthdaytypeCheck->GetValue();
+    f.marriage = m_marriage.Value();
+    f.health = m_healthText->GetValue();
+    f.mobile = m_mobileText->GetValue();
+    f.bkphone = m_bkphoneText->GetValue();
+    f.homephone = m_homephoneText->GetValue();
+    f.corpphone = m_corpphoneText->GetValue();
+    f.fax = m_faxText->GetValue();
+    f.otherphone = m_otherphoneText->GetValue();
+    f.homeaddr = m_homeaddrText->GetValue();
+    f.corpaddr = m_corpaddrText->GetValue();
+    f.corporation = m_corporationText->GetValue();
+    f.department = m_departmentText->GetValue();
+    f.headship = m_headshipText->GetValue();
+    f.email = m_emailText->GetValue();
+    f.nativeplace = m_nativeplaceText->GetValue();
+    f.qq = m_qqText->GetValue();
+    f.msn = m_msnText->GetValue();
+    f.gtalk = m_gtalkText->GetValue();
+    f.school = m_schoolText->GetValue();
+    f.speciality = m_specialityText->GetValue();
+    f.trainingexp = m_trainingexpText->GetValue();
+    f.jobexp = m_jobexpText->GetValue();
+    f.hobby = m_hobbyText->GetValue();
+    f.taboo = m_tabooText->GetValue();
+    f.folk = m_folkText->GetValue();
+    f.shengxiao = m_shengxiao.Value();
+    f.constellation = m_constellation.Value();
+    f.boodtype = m_boodtypeText->GetValue();
+    f.personality = m_personalityText->GetValue();
+    f.remark = m_remarkText->GetValue();
+    f.category = m_categoryCombo->GetValue();
+    return f;
 }
 
 bool FellowDialog::Save()
 {
-    // Nothing to write until the editor has its fields.
+    if (m_isEdit && !m_loaded) {
+        ShowMessage(_(L"这个联系人没有从数据库中读出，不能保存。"));
+        return false;
+    }
+    const FellowRecord fellow = ReadForm();
+    bool updated = false;
+    int changed = 0;
+    const bool ok = RunDatabaseAction([&](wxSQLite3Database& db) {
+        if (m_isEdit) {
+            updated = true;
+            changed = FellowTable::Update(db, fellow, m_pk, wxDateTime::Today());
+        } else {
+            m_pk = FellowTable::Insert(db, fellow, wxDateTime::Today());
+            // The row exists from here on: saving again updates it.
+            m_isEdit = 1;
+        }
+    });
+    if (!ok)
+        return false;
+    if (updated && changed == 0) {
+        ShowMessage(_(L"这个联系人已从数据库中删除，更改没有保存。"));
+        return false;
+    }
+    m_storedBirthday = fellow.birthday;
+    m_shownBirthday = m_birthdayDate->GetValue();
     m_modified = false;
     return true;
+}
+
+void FellowDialog::ResetForm()
+{
+    for (StoredChoice* choice : {&m_importance, &m_sex, &m_marriage, &m_shengxiao, &m_constellation})
+        choice->Forget();
+    m_nameText->Clear();
+    m_nicknameText->Clear();
+    m_categoryCombo->SetValue(wxEmptyString);
+    m_importanceChoice->SetSelection(kImportanceMiddle);
+    m_sexChoice->SetSelection(kSexMale);
+    // No date: a contact saved without touching it must not get a birthday,
+    // and with it a reminder, of today.
+    ShowBirthday(DayNumbers());
+    m_birthdaytypeCheck->SetValue(false);
+    m_marriageChoice->SetSelection(kMarriageSingle);
+    for (wxTextCtrl* text :
+         {m_healthText, m_mobileText, m_bkphoneText, m_homephoneText, m_corpphoneText, m_faxText,
+          m_otherphoneText, m_homeaddrText, m_corpaddrText, m_corporationText, m_departmentText,
+          m_headshipText, m_emailText, m_nativeplaceText, m_qqText, m_msnText, m_gtalkText,
+          m_schoolText, m_specialityText, m_trainingexpText, m_jobexpText, m_hobbyText,
+          m_tabooText, m_folkText, m_boodtypeText, m_personalityText, m_remarkText})
+        text->Clear();
+    m_shengxiaoChoice->SetSelection(0);
+    m_constellationChoice->SetSelection(0);
 }
 
 bool FellowDialog::ConfirmClose()
@@ -36,4 +256,48 @@ void FellowDialog::OnClose(wxCloseEvent& event)
 {
     if (!ConfirmClose() && event.CanVeto())
         event.Veto();
+}
+
+void FellowDialog::OnFieldChanged(wxCommandEvent& event)
+{
+    const auto limit = m_limits.find(event.GetEventObject());
+    if (limit != m_limits.end())
+        limit->second->Changed();
+    m_modified = true;
+}
+
+void FellowDialog::OnDateChanged(wxDateEvent& event)
+{
+    m_modified = true;
+}
+
+void FellowDialog::OnSaveAndNew(wxCommandEvent& event)
+{
+    if (!Save())
+        return;
+    ResetForm();
+    // The next save inserts a new contact, so the log page of the one just
+    // saved goes, as for any new contact: entries made there would attach to
+    // the contact saved, not the one being typed.
+    if (m_notebook->GetPageCount() > kContactLogPage)
+        m_notebook->RemovePage(kContactLogPage);
+    m_isEdit = 0;
+    m_loaded = true;
+    m_modified = false;
+}
+
+void FellowDialog::OnSave(wxCommandEvent& event)
+{
+    Save();
+}
+
+void FellowDialog::OnSaveAndClose(wxCommandEvent& event)
+{
+    if (Save())
+        EndEditorRun(*this, 0);
+}
+
+void FellowDialog::OnCloseButton(wxCommandEvent& event)
+{
+    ConfirmClose();
 }

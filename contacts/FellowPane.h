@@ -9,4 +9,5 @@ public:
     explicit FellowPane(wxWindow* parent);
 
     void ApplySkin();
+    void RefreshList() {}
 };

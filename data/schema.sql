@@ -1,5 +1,6 @@
 -- The seed database: every table the program reads and writes, and the two
--- settings rows.  The program itself never creates a table or a TConfig row.
+-- settings rows.  The program itself never creates a table; of the TConfig rows
+-- it only puts back a lost 'password' row when the password is changed.
 -- Days are stored as text '%Y-%m-%d', times of day as '%H:%M:%S', flags as
 -- 1/0; choice values are the displayed texts.
 
@@ -59,7 +60,8 @@ CREATE TABLE TPlan (
   rcounted         INTEGER
 );
 CREATE INDEX TPlan_beginday ON TPlan(beginday);
-CREATE INDEX TPlan_remindingday ON TPlan(remindingday);
+-- The reminder check reads through this one (its where and its order).
+CREATE INDEX TPlan_reminder ON TPlan(reminding, remindingday, remindingtime);
 CREATE INDEX TPlan_parent ON TPlan(parent);
 
 CREATE TABLE TMemo (
@@ -116,7 +118,8 @@ CREATE TABLE TFellow (
   remindingtime TEXT
 );
 CREATE INDEX TFellow_name ON TFellow(name);
-CREATE INDEX TFellow_remindingday ON TFellow(remindingday);
+-- The reminder check's due and passed birthdays, solar and lunar apart.
+CREATE INDEX TFellow_reminder ON TFellow(birthdaytype, remindingday);
 
 CREATE TABLE TFellowContact (
   pk          INTEGER PRIMARY KEY,

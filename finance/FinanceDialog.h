@@ -1,9 +1,11 @@
-// The income and expense entry editor.  For now it holds no fields, but it
-// already answers a close request the way every record editor does, which
-// the main window's shut-down relies on.
+// The income and expense entry editor: loads one entry of TFinance or starts
+// a new one, checks the amount and stores the entry.
 #pragma once
 
-#include "finance/FinanceForms.h"
+#include "app/ChoiceText.h"
+#include "app/TextLimit.h"
+#include "finance/FinanceTable.h"
+#include "finance/UI_FinanceDialog.h"
 
 class FinanceDialog : public UI_FinanceDialog {
 public:
@@ -11,11 +13,19 @@ public:
     FinanceDialog(wxWindow* parent, int isEdit, const wxString& pk);
 
     void ApplySkin();
-    // Writes the record; false when it could not be written (already reported).
+    // Checks the amount and writes the entry (update or insert).  False when
+    // nothing was stored: the amount was refused (the amount box has the
+    // focus) or the database failed; either has been reported, and the form
+    // keeps its edits and stays unsaved.
     bool Save();
     // Ends the modal run, asking first when there are unsaved changes; false
     // when the editor stays open.
     bool ConfirmClose();
+
+    // False for a stored entry that could not be read, which must never be
+    // saved over.
+    bool IsLoaded() const { return m_loaded; }
+    const wxString& GetPk() const { return m_pk; }
 
     int m_isEdit;
     wxString m_pk;
@@ -24,4 +34,20 @@ public:
 
 protected:
     void OnClose(wxCloseEvent& event) override;
+    void OnSize(wxSizeEvent& event) override;
+    void OnDateChanged(wxDateEvent& event) override;
+    void OnFieldChanged(wxCommandEvent& event) override;
+    void OnSaveAndNew(wxCommandEvent& event) override;
+    void OnSave(wxCommandEvent& event) override;
+    void OnSaveAndClose(wxCommandEvent& event) override;
+    void OnCloseButton(wxCommandEvent& event) override;
+
+private:
+    void Load();
+    FinanceRecord ReadForm() const;
+    void ClearForm();
+
+    bool m_loaded = true;
+    StoredChoice m_type;
+    TextLengthLimit m_descLimit;
 };

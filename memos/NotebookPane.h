@@ -9,4 +9,5 @@ public:
     explicit NotebookPane(wxWindow* parent);
 
     void ApplySkin();
+    void RefreshList() {}
 };

@@ -8,7 +8,6 @@
 #include "app/EditorClose.h"
 #include "app/GlobalConfig.h"
 #include "app/Messages.h"
-#include "plans/TextLimit.h"
 
 namespace {
 
@@ -76,7 +75,7 @@ wxDateTime ReadDay(const wxDatePickerCtrl* picker)
 PlanDialog::PlanDialog(wxWindow* parent, int isEdit, const wxString& pk, const wxString& parentPk)
     : UI_PlanDialog(parent, wxID_ANY, _(L"计划"), wxDefaultPosition, wxSize(-1, -1),
                     wxDEFAULT_DIALOG_STYLE | wxMAXIMIZE_BOX | wxRESIZE_BORDER, wxS("wn_plan")),
-      m_isEdit(isEdit), m_pk(pk), m_parentPk(parentPk)
+      m_isEdit(isEdit), m_pk(pk), m_parentPk(parentPk), m_descLimit(m_desc, kDescriptionLimit)
 {
     ApplySkin();
     ResetForm();
@@ -464,31 +463,8 @@ void PlanDialog::OnSize(wxSizeEvent& event)
 void PlanDialog::OnFieldChanged(wxCommandEvent& event)
 {
     if (event.GetEventObject() == m_desc)
-        LimitDescription();
+        m_descLimit.Changed();
     m_modified = true;
-}
-
-// GTK reports the change while it is still inserting: the text can only be
-// cut back once the insertion is over.
-void PlanDialog::LimitDescription()
-{
-    if (m_descLimitPending)
-        return;
-    if (m_desc->GetLastPosition() <= kDescriptionLimit) {
-        m_acceptedDesc = m_desc->GetValue();
-        return;
-    }
-    m_descLimitPending = true;
-    CallAfter([this] {
-        m_descLimitPending = false;
-        const LimitedText limited =
-            LimitEdit(m_acceptedDesc, m_desc->GetValue(), kDescriptionLimit);
-        if (limited.cut) {
-            m_desc->ChangeValue(limited.text);
-            m_desc->SetInsertionPoint(limited.caret);
-        }
-        m_acceptedDesc = limited.text;
-    });
 }
 
 void PlanDialog::OnStartDateChanged(wxDateEvent& event)

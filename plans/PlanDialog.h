@@ -3,6 +3,7 @@
 // of a repeating plan when it is completed.
 #pragma once
 
+#include "app/TextLimit.h"
 #include "plans/PlanTable.h"
 #include "plans/Recurrence.h"
 #include "plans/UI_PlanDialog.h"
@@ -69,7 +70,6 @@ private:
     RecurrenceRule ReadRule() const;
     void ShowReminder(bool show);
     void ShowRecurrence(bool show);
-    void LimitDescription();
 
     int m_isEdit;
     wxString m_pk;
@@ -78,6 +78,5 @@ private:
     int m_statusAtLoad = 1;
     bool m_modified = false;
     bool m_loaded = false;
-    wxString m_acceptedDesc;  // the description as last accepted within its limit
-    bool m_descLimitPending = false;
+    TextLengthLimit m_descLimit;
 };

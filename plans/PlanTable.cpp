@@ -48,8 +48,16 @@ const char* const SubtreeStatement =
     "union select TPlan.pk from TPlan join subtree on TPlan.parent = cast(subtree.pk as text)) "
     "select pk from subtree";
 const char* const DeleteStatement = "delete from TPlan where pk = ?";
-const char* const DueCountStatement =
-    "select count(*) from TPlan where reminding=? AND remindingday=? AND remindingtime<=?";
+
+// Task reminders: on, on the given day, due at or before the given minute.
+// The index on (reminding, remindingday, remindingtime) answers the where
+// and the order alike.
+const char* const DueRemindersStatement =
+    "select pk,title,remindingday,remindingtime from TPlan "
+    "where reminding=? AND remindingday=? AND remindingtime<=? order by remindingtime asc";
+const char* const MoveReminderStatement =
+    "update TPlan set remindingday=?, remindingtime=? where pk = ?";
+const char* const ClearReminderStatement = "update TPlan set reminding=? where pk = ?";
 
 #undef PLAN_COLUMNS
 #undef PLAN_ASSIGNMENTS
@@ -141,14 +149,33 @@ TimeOfDay TimeAt(wxSQLite3ResultSet& rs, int column)
 
 } // namespace
 
-int CountDueReminders(wxSQLite3Database& db, const wxDateTime& day, const TimeOfDay& now)
+void DueReminders(wxSQLite3Database& db, const wxString& day, const wxString& time,
+                  std::vector<PlanReminder>* rows)
 {
-    wxSQLite3Statement st = db.PrepareStatement(DueCountStatement);
+    wxSQLite3Statement st = db.PrepareStatement(DueRemindersStatement);
     st.BindBool(1, true);
-    st.Bind(2, FormatDay(day));
-    st.Bind(3, FormatTime(now));
+    st.Bind(2, day);
+    st.Bind(3, time);
     wxSQLite3ResultSet rs = st.ExecuteQuery();
-    return rs.NextRow() ? rs.GetInt(0) : 0;
+    while (rs.NextRow())
+        rows->push_back({rs.GetAsString(0), rs.GetAsString(1), rs.GetAsString(2), rs.GetAsString(3)});
+}
+
+int MoveReminder(wxSQLite3Database& db, const wxString& pk, const wxString& day, const wxString& time)
+{
+    wxSQLite3Statement st = db.PrepareStatement(MoveReminderStatement);
+    st.Bind(1, day);
+    st.Bind(2, time);
+    st.Bind(3, pk);
+    return st.ExecuteUpdate();
+}
+
+int ClearReminder(wxSQLite3Database& db, const wxString& pk)
+{
+    wxSQLite3Statement st = db.PrepareStatement(ClearReminderStatement);
+    st.BindBool(1, false);
+    st.Bind(2, pk);
+    return st.ExecuteUpdate();
 }
 
 wxArrayString Statuses()
@@ -157,42 +184,6 @@ wxArrayString Statuses()
     for (const wchar_t* status : {L"未开始", L"进行中", L"等待中", L"已推迟", L"已取消", L"已完成"})
         statuses.Add(wxGetTranslation(status));
     return statuses;
-}
-
-wxString FormatDay(const wxDateTime& day)
-{
-    return wxString::Format("%04d-%02d-%02d", day.GetYear(), int(day.GetMonth()) + 1,
-                            int(day.GetDay()));
-}
-
-wxString FormatTime(const TimeOfDay& time)
-{
-    return wxString::Format("%02d:%02d:00", time.IsValid() ? time.hour : 0,
-                            time.IsValid() ? time.minute : 0);
-}
-
-wxDateTime ParseDay(const wxString& text)
-{
-    wxDateTime day;
-    wxString::const_iterator end;
-    if (!day.ParseFormat(text, "%Y-%m-%d", &end) || end != text.end())
-        return wxInvalidDateTime;
-    return day.GetDateOnly();
-}
-
-TimeOfDay ParseTime(const wxString& text)
-{
-    TimeOfDay time;
-    long h, m, s = 0;
-    const wxArrayString parts = wxSplit(text, ':', '\0');
-    if (parts.size() < 2 || parts.size() > 3 || !parts[0].ToLong(&h) || !parts[1].ToLong(&m)
-        || (parts.size() == 3 && !parts[2].ToLong(&s)))
-        return time;
-    if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59)
-        return time;
-    time.hour = int(h);
-    time.minute = int(m);
-    return time;
 }
 
 bool Load(wxSQLite3Database& db, const wxString& pk, PlanRecord* plan)

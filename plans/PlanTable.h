@@ -1,6 +1,7 @@
 // Table TPlan: one row per plan, sub-tasks pointing at their parent's key.
-// Every statement the plan editor and the plan pane run on it and the
-// binding of its values live here, so the column order is written down once.
+// Every statement the plan editor, the plan pane and the reminders run on
+// it and the binding of its values live here, so the column order is
+// written down once.
 #pragma once
 
 #include <vector>
@@ -10,12 +11,7 @@
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
-struct TimeOfDay {
-    int hour = -1;  // -1: no time
-    int minute = -1;
-
-    bool IsValid() const { return hour >= 0 && minute >= 0; }
-};
+#include "app/StoredValues.h"
 
 // The 43 values the editor writes, then `parent` and `rcounted`.  Dates are
 // whole days; an invalid `endDay` is stored as NULL.  Choice columns hold the
@@ -86,6 +82,14 @@ struct PlanListRow {
     wxString parent;
 };
 
+// A task reminder as the reminders window lists it: texts as stored.
+struct PlanReminder {
+    wxString pk;
+    wxString title;
+    wxString remindingDay;
+    wxString remindingTime;
+};
+
 namespace PlanTable {
 
 // Statement texts.  Values always travel as bound parameters.
@@ -94,6 +98,9 @@ extern const char* const CategoryStatement;
 extern const char* const InsertStatement;
 extern const char* const UpdateStatement;
 extern const char* const InsertOccurrenceStatement;
+extern const char* const DueRemindersStatement;
+extern const char* const MoveReminderStatement;
+extern const char* const ClearReminderStatement;
 
 // The plan with key `pk`; false when there is no such row.
 bool Load(wxSQLite3Database& db, const wxString& pk, PlanRecord* plan);
@@ -119,17 +126,28 @@ void List(wxSQLite3Database& db, const PlanFilter& filter, std::vector<PlanListR
 // transaction; returns the keys deleted (none when there is no such plan).
 std::vector<wxString> DeleteWithDescendants(wxSQLite3Database& db, const wxString& pk);
 
-// How many active task reminders fall on `day` at or before `now`.
-int CountDueReminders(wxSQLite3Database& db, const wxDateTime& day, const TimeOfDay& now);
+// Task reminders that are on, fall on `day` (day text) and are due at or
+// before `time` (time text), earliest first, appended to `rows` as they are
+// read (so the rows read before an error stay).
+void DueReminders(wxSQLite3Database& db, const wxString& day, const wxString& time,
+                  std::vector<PlanReminder>* rows);
+
+// Moves plan `pk`'s reminder to `day` at `time` (stored texts); returns the
+// number of rows changed.
+int MoveReminder(wxSQLite3Database& db, const wxString& pk, const wxString& day, const wxString& time);
+
+// Switches plan `pk`'s reminder off, its day and time kept; returns the
+// number of rows changed.
+int ClearReminder(wxSQLite3Database& db, const wxString& pk);
 
 // The plan statuses in the order of the editor's list, as the user reads
 // them; the status column holds the chosen one's text.
 wxArrayString Statuses();
 
 // Text forms of the stored values.
-wxString FormatDay(const wxDateTime& day);
-wxString FormatTime(const TimeOfDay& time);
-wxDateTime ParseDay(const wxString& text);  // invalid for anything else
-TimeOfDay ParseTime(const wxString& text);
+using stored::FormatDay;
+using stored::FormatTime;
+using stored::ParseDay;
+using stored::ParseTime;
 
 } // namespace PlanTable

@@ -11,24 +11,13 @@ using form::Panel;
 using form::Label;
 using form::Grid;
 using form::Finish;
+using form::OptionalDayPicker;
 
 namespace {
 
 wxButton* Button(wxWindow* parent, int id, const wxString& text)
 {
     return new wxButton(parent, id, text, wxDefaultPosition, wxDefaultSize, 0);
-}
-
-// Pickers that may hold no date: GTK has only the drop-down kind (the spin
-// kind asserts there), and it starts on today unless told otherwise.
-wxDatePickerCtrl* OptionalDayPicker(wxWindow* parent)
-{
-    auto* picker = new wxDatePickerCtrl(parent, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
-                                        wxDefaultSize,
-                                        wxDP_DROPDOWN | wxDP_SHOWCENTURY | wxDP_ALLOWNONE,
-                                        wxDefaultValidator, wxS("datectrl"));
-    picker->SetValue(wxInvalidDateTime);
-    return picker;
 }
 
 } // namespace

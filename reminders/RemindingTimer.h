@@ -10,10 +10,13 @@ public:
     RemindingTimer();
 
     // One check.  Returns only when the reminders window it showed is closed.
-    // A tick that comes while a check is still running is skipped.
+    // A tick while the window is up only reloads its list.
     void Notify() override;
 
 private:
+    // Set while a check loads and rings: a tick then (inside the error or
+    // sound message's modal run) is skipped rather than stacking a second
+    // check, box and window on the first.
     bool m_checking = false;
 };
 

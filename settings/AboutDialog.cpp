@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
+#include "app/Browser.h"
 #include "app/GlobalConfig.h"
 #include "app/HelpSystem.h"
 
@@ -18,14 +19,14 @@ const char kBuildDay[] = "20";
 
 AboutDialog::AboutDialog(wxWindow* parent)
     : UI_AboutDialog(parent, wxID_ANY, _(L"关于"), wxDefaultPosition, wxSize(-1, -1),
-                     wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxBORDER_NONE, wxString(L"wn_about"))
+                     wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxBORDER_NONE, wxS("wn_about"))
 {
     m_productLabel->SetLabel(_(L"禄麦助理") + _(L" ") + kVersion);
     m_buildLabel->SetLabel(wxString::Format(_(L"Build %d"), kBuild));
     m_buildDateLabel->SetLabel(_(L"Build On ") + kBuildYear + _(L"-") + kBuildMonth + _(L"-") + kBuildDay);
-    const wxString help = HelpSystem::StartPageUrl();
+    // The link leads to the program's own help, a page of its folder.
     m_webLink->SetLabel(_(L"禄麦助理帮助"));
-    m_webLink->SetURL(help);
+    m_webLink->SetURL(HelpSystem::StartPageUrl());
     m_footerLabel->SetLabel(_(L"感谢您使用禄麦助理！"));
     // The form was fitted to its design texts; fitted again, no line is cut
     // short when the picture is narrower than the texts.
@@ -43,4 +44,11 @@ void AboutDialog::OnPictureRightUp(wxMouseEvent&)
 {
     if (IsModal())
         EndModal(0);
+}
+
+void AboutDialog::OnWebLink(wxHyperlinkEvent& event)
+{
+    // Opened here rather than by the toolkit, which would put up a warning
+    // box of its own when no browser starts.
+    Browser::Current().Open(event.GetURL());
 }

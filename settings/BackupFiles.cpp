@@ -3,38 +3,90 @@
 #include <algorithm>
 
 #include <wx/dir.h>
-#include <wx/filefn.h>
 #include <wx/log.h>
-#include <wx/wxcrt.h>
+
+#include "app/Database.h"
+#include "app/SafeFile.h"
 
 namespace {
 
-const char kDatedCopyPattern[] = "autobakup_*.*";
+const wchar_t kDatedPrefix[] = L"autobakup_";
+const wchar_t kDatedSuffix[] = L".db";
+// Where the digits of "YYYY-MM-DD-HH-MM-SS" stand; the rest are hyphens.
+const char kStampForm[] = "dddd-dd-dd-dd-dd-dd";
 
-}  // namespace
+} // namespace
+
+wxString BackupFolder()
+{
+    return wxString(L"backup/");
+}
 
 wxString DatedCopyName(const wxDateTime& when)
 {
-    return wxString(L"autobakup_") + when.Format("%Y-%m-%d-%H-%M-%S") + wxString(L".db");
+    return wxString(kDatedPrefix) + when.Format("%Y-%m-%d-%H-%M-%S") + wxString(kDatedSuffix);
 }
 
-std::vector<wxString> DatedCopiesToRemove(std::vector<wxString> names, int keep)
+bool IsDatedCopyName(const wxString& name)
 {
-    if (keep < 0)
-        return {};
+    const wxString prefix(kDatedPrefix);
+    const wxString suffix(kDatedSuffix);
+    const size_t stampLength = sizeof kStampForm - 1;
+    if (name.length() != prefix.length() + stampLength + suffix.length() || !name.StartsWith(prefix) ||
+        !name.EndsWith(suffix))
+        return false;
+    for (size_t i = 0; i < stampLength; ++i) {
+        const wxUniChar c = name[prefix.length() + i];
+        const bool digit = c >= '0' && c <= '9';
+        if (kStampForm[i] == 'd' ? !digit : c != '-')
+            return false;
+    }
+    return true;
+}
+
+wxString SafetyCopyName()
+{
+    return wxString(L"razuzaza-before-restore.db");
+}
+
+std::vector<wxString> DatedCopiesToRemove(std::vector<wxString> names, int keep, const wxString& justMade)
+{
+    // Keeping none would remove the copy just made with the others.
+    size_t kept = size_t(std::max(keep, 1));
+    const bool justMadeListed =
+        IsDatedCopyName(justMade) && std::find(names.begin(), names.end(), justMade) != names.end();
+    if (justMadeListed)
+        --kept;
     names.erase(std::remove_if(names.begin(), names.end(),
-                               [](const wxString& n) { return !wxMatchWild(kDatedCopyPattern, n, false); }),
+                               [&](const wxString& n) { return n == justMade || !IsDatedCopyName(n); }),
                 names.end());
-    if (names.size() <= size_t(keep))
-        return {};
     // The folder lists its files in no particular order; by name the dated
-    // copies stand oldest first, and the newest are the ones worth keeping.
+    // copies stand oldest first.
     std::sort(names.begin(), names.end());
-    names.resize(names.size() - size_t(keep));
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    if (names.size() <= kept)
+        return {};
+    names.resize(names.size() - kept);
     return names;
 }
 
-std::vector<wxString> ListDatedCopies(const wxString& folder)
+std::vector<wxString> LeftoverTemporaries(const std::vector<wxString>& names)
+{
+    std::vector<wxString> found;
+    for (const wxString& name : names) {
+        // A temporary file is named after the file it was to replace.
+        wxString target;
+        if (!name.StartsWith(".", &target) || !target.EndsWith(".tmp", &target))
+            continue;
+        if (TemporaryFileFor(target) != name)
+            continue;
+        if (target == DatabaseFileName() || target == SafetyCopyName() || IsDatedCopyName(target))
+            found.push_back(name);
+    }
+    return found;
+}
+
+std::vector<wxString> FileNamesIn(const wxString& folder)
 {
     std::vector<wxString> names;
     wxLogNull quiet;
@@ -42,7 +94,8 @@ std::vector<wxString> ListDatedCopies(const wxString& folder)
     if (!dir.IsOpened())
         return names;
     wxString name;
-    for (bool more = dir.GetFirst(&name, kDatedCopyPattern, wxDIR_FILES); more; more = dir.GetNext(&name))
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name))
         names.push_back(name);
     return names;
 }

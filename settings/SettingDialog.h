@@ -10,9 +10,6 @@ public:
 
     void ApplySkin();
 
-    // Copies the database to "backup/razuzaza.db" and to a dated copy in the
-    // same folder, records the time in the settings and keeps at most
-    // numOfBkFiles dated copies.  False, after telling the user, when the
-    // first copy failed; then nothing else has changed.
+    // The automatic backup: MakeAutomaticBackup.
     static bool BackupDatabase();
 };

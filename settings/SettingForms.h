@@ -3,55 +3,10 @@
 #pragma once
 
 #include <wx/dialog.h>
-#include <wx/hyperlink.h>
-#include <wx/notebook.h>
 #include <wx/panel.h>
-#include <wx/statbmp.h>
-#include <wx/stattext.h>
 
 class UI_SettingDialog : public wxDialog {
 public:
     UI_SettingDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                      const wxSize& size, long style, const wxString& name);
-};
-
-class UI_BackupDialog : public wxDialog {
-public:
-    UI_BackupDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                    const wxSize& size, long style, const wxString& name);
-
-    // Page 0 backs the database up, page 1 restores it.
-    wxNotebook* m_notebook;
-
-protected:
-    wxPanel* m_backupPage;
-    wxPanel* m_restorePage;
-};
-
-class UI_PwdDialog : public wxDialog {
-public:
-    UI_PwdDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                 const wxSize& size, long style, const wxString& name);
-};
-
-class UI_AboutDialog : public wxDialog {
-public:
-    UI_AboutDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                   const wxSize& size, long style, const wxString& name);
-    ~UI_AboutDialog() override;
-
-protected:
-    virtual void OnPictureRightUp(wxMouseEvent& event) { event.Skip(); }
-
-    wxPanel* m_picturePanel;
-    wxStaticBitmap* m_picture;
-    wxPanel* m_infoPanel;
-    wxPanel* m_indentPanel;
-    wxPanel* m_textPanel;
-    wxStaticText* m_productLabel;
-    wxStaticText* m_buildLabel;
-    wxStaticText* m_buildDateLabel;
-    wxStaticText* m_blankLabel;
-    wxHyperlinkCtrl* m_webLink;
-    wxStaticText* m_footerLabel;
 };

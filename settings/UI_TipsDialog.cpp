@@ -6,21 +6,43 @@
 #include "app/EventLinks.h"
 #include "app/FormParts.h"
 
-using form::Grid;
+// The light bulb of the heading, built into the program: a picture that
+// cannot go missing.
+#include "data/bitmaps/bulb.xpm"
+
 using form::Finish;
+using form::Grid;
+using form::Panel;
 
 UI_TipsDialog::UI_TipsDialog(wxWindow* parent, wxWindowID id, const wxString& title,
                              const wxPoint& pos, const wxSize& size, long style,
                              const wxString& name)
     : wxDialog(parent, id, title, pos, size, style, name)
 {
-    auto* mainSizer = Grid(2, 1);
+    SetSizeHints(wxDefaultSize, wxDefaultSize);
+    auto* mainSizer = Grid(3, 1);
     mainSizer->AddGrowableCol(0);
-    mainSizer->AddGrowableRow(0);
+    mainSizer->AddGrowableRow(1);
+
+    m_headingPanel = Panel(this);
+    auto* headingSizer = Grid(1, 4);
+    headingSizer->AddGrowableCol(3);
+    headingSizer->Add(10, 0, 1, wxEXPAND, 5);
+    m_picture = new wxStaticBitmap(m_headingPanel, wxID_ANY, wxBitmap(bulb_xpm), wxDefaultPosition,
+                                   wxDefaultSize, 0);
+    headingSizer->Add(m_picture, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    headingSizer->Add(50, 0, 1, wxEXPAND, 5);
+    m_headingLabel = form::Label(m_headingPanel, _(L"提示与技巧"));
+    m_headingLabel->SetFont(wxFont(15, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_SLANT, wxFONTWEIGHT_NORMAL,
+                                   false, wxEmptyString));
+    m_headingLabel->SetForegroundColour(wxColour(0, 0, 255));
+    headingSizer->Add(m_headingLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 20);
+    Finish(m_headingPanel, headingSizer);
+    mainSizer->Add(m_headingPanel, 0, wxEXPAND | wxALL, 5);
 
     // The panel is disabled so that the tip cannot be selected into; the
     // text itself stays enabled so it reads normally.
-    m_tipPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    m_tipPanel = Panel(this);
     m_tipPanel->Disable();
     auto* tipSizer = Grid(1, 1);
     tipSizer->AddGrowableCol(0);
@@ -31,8 +53,8 @@ UI_TipsDialog::UI_TipsDialog(wxWindow* parent, wxWindowID id, const wxString& ti
     Finish(m_tipPanel, tipSizer);
     mainSizer->Add(m_tipPanel, 1, wxEXPAND | wxALL, 0);
 
-    m_buttonPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    auto* buttonSizer = Grid(1, 4);
+    m_buttonPanel = Panel(this);
+    auto* buttonSizer = Grid(1, 10);
     m_showAtStartupCheck = new wxCheckBox(m_buttonPanel, wxID_ANY, _(L"启动时显示"));
     m_showAtStartupCheck->SetValue(true);
     buttonSizer->Add(m_showAtStartupCheck, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);

@@ -1,11 +1,13 @@
-// Layout of the tips dialog: the tip text, and below it the show-at-start-up
-// check box with the buttons.
+// Layout of the tips dialog: a heading row with the light-bulb picture, the
+// tip text, and below it the show-at-start-up check box with the buttons.
 #pragma once
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/panel.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 class UI_TipsDialog : public wxDialog {
@@ -20,6 +22,9 @@ protected:
     virtual void OnNextTip(wxCommandEvent& event) { event.Skip(); }
     virtual void OnCloseButton(wxCommandEvent& event) { event.Skip(); }
 
+    wxPanel* m_headingPanel;
+    wxStaticBitmap* m_picture;
+    wxStaticText* m_headingLabel;
     wxPanel* m_tipPanel;
     wxTextCtrl* m_tipText;
     wxPanel* m_buttonPanel;

@@ -19,9 +19,7 @@ bool Build(const wxString& file, const wxString& schema)
         wxSQLite3Database db;
         OpenDatabaseFile(&db, file, true);
         db.ExecuteUpdate(schema);
-        static const char* const tables[] = {"TConfig", "TPlan", "TMemo", "TFellow",
-                                             "TFellowContact", "TFinance"};
-        for (const char* t : tables) {
+        for (const char* t : kDatabaseTables) {
             if (!db.TableExists(t)) {
                 std::fprintf(stderr, "makedb: table %s was not created\n", t);
                 return false;

@@ -10,7 +10,6 @@
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
-#include "app/Browser.h"
 #include "app/HelpSystem.h"
 #include "app/MainFrameIds.h"
 #include "app/MainFrameRules.h"
@@ -19,12 +18,14 @@
 #include "treelist/TreeListCtrl.h"
 #include "settings/BackupDialog.h"
 #include "tests/app/MainWindowTest.h"
+#include "tests/support/RecordingBrowser.h"
 
 using mainwindow::Command;
 using mainwindow::Settle;
 using mainwindow::ShownPanes;
 using testsupport::Dialogs;
 using testsupport::Flush;
+using testsupport::RecordingBrowser;
 
 namespace {
 
@@ -81,18 +82,6 @@ wxString HelpPage()
     wxHtmlHelpFrame* help = HelpFrame();
     return help ? help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage().AfterLast('/') : wxString();
 }
-
-class RecordingBrowser : public Browser {
-public:
-    RecordingBrowser() { Browser::SetCurrent(this); }
-    ~RecordingBrowser() override { Browser::SetCurrent(nullptr); }
-    bool Open(const wxString& url) override
-    {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<wxString> opened;
-};
 
 } // namespace
 

@@ -1,24 +1,540 @@
-// The contact editor and the contact-log entry editor answer a close request
-// by the editors' protocol.
+// The contact editor, driven through its controls, against a real encrypted
+// database: every field stored and shown again, the birthday and its
+// reminder day, choices stored under the other UI language, the close
+// question, save-and-new, and saves and loads that fail.
+#include <map>
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include <wx/frame.h>
+
+#include "app/Database.h"
+#include "app/GlobalConfig.h"
 #include "contacts/FellowDialog.h"
 #include "contacts/FellowTouchDialog.h"
+#include "tests/support/ControlDriver.h"
 #include "tests/support/EditorCloseChecks.h"
-#include "tests/support/SkinScope.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/ProgramFolder.h"
 
-class ContactEditors : public testing::Test {
-protected:
-    testsupport::SkinScope m_skin;
-};
+using testsupport::Choose;
+using testsupport::Click;
+using testsupport::Dialogs;
+using testsupport::Pick;
+using testsupport::Tick;
 
-TEST_F(ContactEditors, ContactEditorFollowsTheEditorProtocol)
+namespace {
+
+wxDateTime Day(int y, int m, int d)
 {
-    testsupport::CheckEditorCloseProtocol<FellowDialog>(
-        [](wxWindow* parent) { return new FellowDialog(parent, 1, "7"); }, "wn_fellow", wxString(L"人脉"));
+    return wxDateTime(wxDateTime::wxDateTime_t(d), wxDateTime::Month(m - 1), y);
 }
 
-TEST_F(ContactEditors, ContactLogEditorFollowsTheEditorProtocol)
+wxString Text(const DayNumbers& day)
+{
+    return day.IsSet() ? day.Text() : wxString("NULL");
+}
+
+// Typing into a field: the control takes the text and reports the change.
+void Type(wxTextCtrl* text, const wxString& value)
+{
+    text->SetValue(value);
+}
+
+class ContactEditor : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(GlobalConfig::LoadConfig()); }
+
+    void TearDown() override
+    {
+        for (FellowDialog* d : m_dialogs)
+            d->Destroy();
+        GlobalConfig::ReleaseGlobals();
+        testsupport::Flush();
+    }
+
+    // The database file out of the way, so every action fails, and back.
+    void BreakDatabase() { ASSERT_TRUE(wxRenameFile("razuzaza.db", "razuzaza.db.away")); }
+    void MendDatabase() { ASSERT_TRUE(wxRenameFile("razuzaza.db.away", "razuzaza.db")); }
+
+    FellowDialog* Open(int isEdit = 0, const wxString& pk = wxString())
+    {
+        auto* d = new FellowDialog(nullptr, isEdit, pk);
+        m_dialogs.push_back(d);
+        return d;
+    }
+
+    void Execute(const wxString& sql)
+    {
+        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) { db.ExecuteUpdate(sql); }));
+    }
+
+    wxString Insert(const FellowRecord& f)
+    {
+        wxString pk;
+        EXPECT_TRUE(RunDatabaseAction(
+            [&](wxSQLite3Database& db) { pk = FellowTable::Insert(db, f, wxDateTime::Today()); }));
+        return pk;
+    }
+
+    // One TFellow row: column name to its text, "NULL" for NULL.
+    std::map<std::string, wxString> Row(const wxString& pk)
+    {
+        std::map<std::string, wxString> row;
+        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+            wxSQLite3Statement st = db.PrepareStatement("select * from TFellow where pk = ?");
+            st.Bind(1, pk);
+            wxSQLite3ResultSet rs = st.ExecuteQuery();
+            if (!rs.NextRow())
+                return;
+            for (int c = 0; c < rs.GetColumnCount(); ++c)
+                row[std::string(rs.GetColumnName(c).utf8_str())] =
+                    rs.IsNull(c) ? wxString("NULL") : rs.GetAsString(c);
+        }));
+        return row;
+    }
+
+    std::vector<wxString> Keys()
+    {
+        std::vector<wxString> keys;
+        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+            wxSQLite3ResultSet rs = db.ExecuteQuery("select pk from TFellow order by pk");
+            while (rs.NextRow())
+                keys.push_back(rs.GetAsString(0));
+        }));
+        return keys;
+    }
+
+    testsupport::ProgramFolder m_folder;
+    std::vector<FellowDialog*> m_dialogs;
+};
+
+// The text fields with their columns.
+struct TextField {
+    const char* column;
+    wxTextCtrl* UI_FellowDialog::*control;
+};
+const TextField kTextFields[] = {
+    {"name", &UI_FellowDialog::m_nameText},
+    {"nickname", &UI_FellowDialog::m_nicknameText},
+    {"health", &UI_FellowDialog::m_healthText},
+    {"mobile", &UI_FellowDialog::m_mobileText},
+    {"bkphone", &UI_FellowDialog::m_bkphoneText},
+    {"homephone", &UI_FellowDialog::m_homephoneText},
+    {"corpphone", &UI_FellowDialog::m_corpphoneText},
+    {"fax", &UI_FellowDialog::m_faxText},
+    {"otherphone", &UI_FellowDialog::m_otherphoneText},
+    {"homeaddr", &UI_FellowDialog::m_homeaddrText},
+    {"corpaddr", &UI_FellowDialog::m_corpaddrText},
+    {"corporation", &UI_FellowDialog::m_corporationText},
+    {"department", &UI_FellowDialog::m_departmentText},
+    {"headship", &UI_FellowDialog::m_headshipText},
+    {"email", &UI_FellowDialog::m_emailText},
+    {"nativeplace", &UI_FellowDialog::m_nativeplaceText},
+    {"qq", &UI_FellowDialog::m_qqText},
+    {"msn", &UI_FellowDialog::m_msnText},
+    {"gtalk", &UI_FellowDialog::m_gtalkText},
+    {"school", &UI_FellowDialog::m_schoolText},
+    {"speciality", &UI_FellowDialog::m_specialityText},
+    {"trainingexp", &UI_FellowDialog::m_trainingexpText},
+    {"jobexp", &UI_FellowDialog::m_jobexpText},
+    {"hobby", &UI_FellowDialog::m_hobbyText},
+    {"taboo", &UI_FellowDialog::m_tabooText},
+    {"folk", &UI_FellowDialog::m_folkText},
+    {"boodtype", &UI_FellowDialog::m_boodtypeText},
+    {"personality", &UI_FellowDialog::m_personalityText},
+    {"remark", &UI_FellowDialog::m_remarkText},
+};
+
+struct ChoiceField {
+    const char* column;
+    wxChoice* UI_FellowDialog::*control;
+};
+const ChoiceField kChoiceFields[] = {
+    {"importance", &UI_FellowDialog::m_importanceChoice},
+    {"sex", &UI_FellowDialog::m_sexChoice},
+    {"marriage", &UI_FellowDialog::m_marriageChoice},
+    {"shengxiao", &UI_FellowDialog::m_shengxiaoChoice},
+    {"constellation", &UI_FellowDialog::m_constellationChoice},
+};
+
+wxString ValueFor(const char* column)
+{
+    // Multi-line fields keep their line breaks.
+    return wxString(L"值 ") + column + "\n'第二行'";
+}
+
+} // namespace
+
+TEST_F(ContactEditor, EveryFieldIsStoredAndShownAgain)
+{
+    struct Pass {
+        const char* what;
+        int choice;  // the item chosen in every choice
+    };
+    // The last items, then the first: the blank-padded single star, the
+    // empty zodiac item and the blank star sign are values too.
+    for (const Pass pass : {Pass{"last items", -1}, Pass{"first items", 0}}) {
+        SCOPED_TRACE(pass.what);
+        FellowDialog* d = Open();
+        for (const TextField& f : kTextFields) {
+            wxTextCtrl* text = d->*f.control;
+            const bool multiLine = text->IsMultiLine();
+            Type(text, multiLine ? ValueFor(f.column) : ValueFor(f.column).BeforeFirst('\n'));
+        }
+        std::map<std::string, wxString> chosen;
+        for (const ChoiceField& f : kChoiceFields) {
+            wxChoice* choice = d->*f.control;
+            const int n = pass.choice < 0 ? int(choice->GetCount()) - 1 : pass.choice;
+            Choose(choice, n);
+            chosen[f.column] = choice->GetString(n);
+        }
+        d->m_categoryCombo->SetValue(L"球友");
+        Pick(d->m_birthdayDate, Day(1985, 8, 15));
+        Tick(d->m_birthdaytypeCheck, pass.choice == 0);
+        EXPECT_TRUE(d->m_modified);
+        Click(d->m_saveButton);
+        EXPECT_FALSE(d->m_modified);
+        ASSERT_EQ(d->m_isEdit, 1);
+        const wxString pk = d->m_pk;
+
+        auto row = Row(pk);
+        for (const TextField& f : kTextFields) {
+            SCOPED_TRACE(f.column);
+            EXPECT_EQ(row.at(f.column), (d->*f.control)->GetValue());
+            EXPECT_TRUE(row.at(f.column).StartsWith(ValueFor(f.column).BeforeFirst('\n')));
+        }
+        for (const ChoiceField& f : kChoiceFields) {
+            SCOPED_TRACE(f.column);
+            EXPECT_EQ(row.at(f.column), chosen[f.column]);
+        }
+        EXPECT_EQ(row.at("category"), wxString(L"球友"));
+        EXPECT_EQ(row.at("birthday"), "1985-08-15");
+        EXPECT_EQ(row.at("birthdaytype"), pass.choice == 0 ? "1" : "0");
+        EXPECT_EQ(row.at("remindingday"),
+                  Text(NextBirthdayReminder({1985, 8, 15}, pass.choice == 0, wxDateTime::Today())));
+        EXPECT_EQ(row.at("remindingtime"), "NULL");
+        if (pass.choice == 0) {
+            EXPECT_EQ(row.at("importance"), wxString(L"       ★  "));
+            EXPECT_EQ(row.at("shengxiao"), "");
+            EXPECT_EQ(row.at("constellation"), " ");
+        }
+
+        FellowDialog* again = Open(1, pk);
+        EXPECT_FALSE(again->m_modified);
+        for (const TextField& f : kTextFields) {
+            SCOPED_TRACE(f.column);
+            EXPECT_EQ((again->*f.control)->GetValue(), row.at(f.column));
+        }
+        for (const ChoiceField& f : kChoiceFields) {
+            SCOPED_TRACE(f.column);
+            EXPECT_EQ((again->*f.control)->GetStringSelection(), chosen[f.column]);
+        }
+        EXPECT_EQ(again->m_categoryCombo->GetValue(), wxString(L"球友"));
+        EXPECT_TRUE(again->m_birthdayDate->GetValue().IsSameDate(Day(1985, 8, 15)));
+        EXPECT_EQ(again->m_birthdaytypeCheck->GetValue(), pass.choice == 0);
+
+        // Saved unchanged, the row stays as it was.
+        Click(again->m_saveButton);
+        EXPECT_EQ(Row(pk), row);
+    }
+}
+
+TEST_F(ContactEditor, NoBirthdayStoresNullAndAStoredOneIsKeptOrCleared)
+{
+    // A new contact saved without touching the picker: no birthday, no
+    // reminder, whatever the lunar box says.
+    FellowDialog* d = Open();
+    EXPECT_FALSE(d->m_birthdayDate->GetValue().IsValid());
+    Type(d->m_nameText, L"无生日");
+    Tick(d->m_birthdaytypeCheck, true);
+    Click(d->m_saveButton);
+    auto row = Row(d->m_pk);
+    EXPECT_EQ(row.at("birthday"), "NULL");
+    EXPECT_EQ(row.at("remindingday"), "NULL");
+    EXPECT_EQ(row.at("birthdaytype"), "1");
+
+    // A stored birthday whose reminder was postponed: saving starts the
+    // reminder over on the birthday's next day.
+    FellowRecord f;
+    f.name = L"有生日";
+    f.birthday = {1980, 5, 20};
+    const wxString pk = Insert(f);
+    Execute("update TFellow set remindingday='2001-01-01', remindingtime='09:30:00' where pk=" + pk);
+    d = Open(1, pk);
+    Type(d->m_remarkText, L"改了");
+    Click(d->m_saveButton);
+    row = Row(pk);
+    EXPECT_EQ(row.at("birthday"), "1980-05-20");
+    EXPECT_EQ(row.at("remindingday"),
+              Text(NextBirthdayReminder({1980, 5, 20}, false, wxDateTime::Today())));
+    EXPECT_EQ(row.at("remindingtime"), "NULL");
+
+    // Cleared in the picker: NULL again.
+    Pick(d->m_birthdayDate, wxInvalidDateTime);
+    Click(d->m_saveButton);
+    row = Row(pk);
+    EXPECT_EQ(row.at("birthday"), "NULL");
+    EXPECT_EQ(row.at("remindingday"), "NULL");
+
+    // A lunar day no Gregorian date has cannot be shown; left alone it is
+    // not lost.
+    Execute("update TFellow set birthday='1984-02-30', birthdaytype=1 where pk=" + pk);
+    d = Open(1, pk);
+    EXPECT_FALSE(d->m_birthdayDate->GetValue().IsValid());
+    Type(d->m_remarkText, L"又改了");
+    Click(d->m_saveButton);
+    row = Row(pk);
+    EXPECT_EQ(row.at("birthday"), "1984-02-30");
+    EXPECT_EQ(row.at("remindingday"),
+              Text(NextBirthdayReminder({1984, 2, 30}, true, wxDateTime::Today())));
+}
+
+TEST_F(ContactEditor, ChoicesStoredUnderTheOtherLanguageAreKept)
+{
+    FellowRecord f;
+    f.name = L"双语";
+    f.importance = L"★";       // in neither language's list
+    f.sex = "Female";          // saved under English
+    f.marriage = L"离异";
+    f.shengxiao = "Dragon";
+    f.constellation = L"天秤";
+    const wxString pk = Insert(f);
+
+    FellowDialog* d = Open(1, pk);
+    EXPECT_EQ(d->m_sexChoice->GetStringSelection(), wxString(L"女"));
+    EXPECT_EQ(d->m_shengxiaoChoice->GetStringSelection(), wxString(L"龙"));
+    EXPECT_EQ(d->m_importanceChoice->GetStringSelection(), wxString(L"★"));
+    EXPECT_EQ(d->m_importanceChoice->GetCount(), 6u);
+    Type(d->m_remarkText, L"只改备注");
+    Click(d->m_saveButton);
+    auto row = Row(pk);
+    EXPECT_EQ(row.at("importance"), wxString(L"★"));
+    EXPECT_EQ(row.at("sex"), "Female");
+    EXPECT_EQ(row.at("shengxiao"), "Dragon");
+    EXPECT_EQ(row.at("marriage"), wxString(L"离异"));
+
+    // A choice the user changes is written as shown.
+    Choose(d->m_sexChoice, 0);
+    Click(d->m_saveButton);
+    EXPECT_EQ(Row(pk).at("sex"), wxString(L"男"));
+
+    // Under English the Chinese texts show as their English items, and the
+    // empty zodiac item stays empty.
+    GlobalConfig::SetLanguage(kLangEnglish);
+    d = Open(1, pk);
+    EXPECT_EQ(d->m_sexChoice->GetStringSelection(), "Male");
+    EXPECT_EQ(d->m_marriageChoice->GetStringSelection(), "Divorced");
+    EXPECT_EQ(d->m_constellationChoice->GetStringSelection(), "Libra");
+    EXPECT_EQ(d->m_shengxiaoChoice->GetString(0), "");
+    Type(d->m_remarkText, "English");
+    Click(d->m_saveButton);
+    row = Row(pk);
+    EXPECT_EQ(row.at("sex"), wxString(L"男"));
+    EXPECT_EQ(row.at("constellation"), wxString(L"天秤"));
+    GlobalConfig::SetLanguage(kLangChinese);
+}
+
+TEST_F(ContactEditor, FollowsTheEditorCloseProtocol)
+{
+    testsupport::CheckEditorCloseProtocol<FellowDialog>(
+        [](wxWindow* parent) { return new FellowDialog(parent, 0, ""); }, "wn_fellow",
+        wxString(L"人脉"));
+    // Yes saved a new contact each time it was asked.
+    EXPECT_EQ(Keys().size(), 1u);
+}
+
+TEST_F(ContactEditor, NewAndStoredContactsAndTheirPages)
+{
+    FellowRecord f;
+    f.category = L"球友";
+    const wxString pk = Insert(f);
+    f.category = "Colleague";  // a default, saved under English
+    Insert(f);
+
+    FellowDialog* fresh = Open();
+    EXPECT_EQ(fresh->m_notebook->GetPageCount(), 2u);
+    EXPECT_EQ(fresh->m_notebook->GetSelection(), 0);
+    EXPECT_EQ(fresh->m_categoryCombo->GetValue(), "");
+    const wxArrayString categories = fresh->m_categoryCombo->GetStrings();
+    ASSERT_EQ(categories.size(), 7u);
+    EXPECT_EQ(categories[0], wxString(L"同学"));
+    EXPECT_EQ(categories[5], wxString(L"供应商"));
+    EXPECT_EQ(categories[6], wxString(L"球友"));
+    EXPECT_EQ(fresh->m_importanceChoice->GetStringSelection(), wxString(L"    ★★★"));
+    EXPECT_EQ(fresh->m_sexChoice->GetStringSelection(), wxString(L"男"));
+    EXPECT_EQ(fresh->m_marriageChoice->GetStringSelection(), wxString(L"已婚"));
+    EXPECT_FALSE(fresh->m_modified);
+
+    FellowDialog* stored = Open(1, pk);
+    EXPECT_EQ(stored->m_notebook->GetPageCount(), 3u);
+    EXPECT_EQ(stored->m_notebook->GetSelection(), 0);
+    EXPECT_EQ(stored->m_notebook->GetPage(2), stored->m_contactLogPanel);
+    EXPECT_EQ(stored->GetMinSize(), wxSize(790, 530));
+
+    // Single-line fields take 100 characters (性格 2000); the multi-line ones
+    // 2000, a paste into the middle keeping what fits.
+    Type(stored->m_nameText, wxString('x', 100));
+    stored->m_nameText->AppendText("y");
+    EXPECT_EQ(stored->m_nameText->GetValue(), wxString('x', 100));
+    Type(stored->m_personalityText, wxString('p', 2000));
+    stored->m_personalityText->AppendText("q");
+    EXPECT_EQ(stored->m_personalityText->GetValue().length(), 2000u);
+    for (wxTextCtrl* text : {stored->m_trainingexpText, stored->m_jobexpText, stored->m_hobbyText,
+                             stored->m_tabooText, stored->m_remarkText}) {
+        Type(text, wxString('a', 1990) + "END");
+        text->SetInsertionPoint(10);
+        text->WriteText(wxString('b', 50));
+        testsupport::Flush();
+        EXPECT_EQ(text->GetValue().length(), 2000u);
+        EXPECT_TRUE(text->GetValue().EndsWith("END"));
+    }
+
+    // Every field's change is a change to ask about.
+    struct Change {
+        const char* what;
+        std::function<void(FellowDialog*)> make;
+    };
+    const Change changes[] = {
+        {"text", [](FellowDialog* d) { Type(d->m_qqText, "1"); }},
+        {"category typed", [](FellowDialog* d) { d->m_categoryCombo->SetValue("x"); }},
+        {"category chosen", [](FellowDialog* d) { Choose(d->m_categoryCombo, 1); }},
+        {"choice", [](FellowDialog* d) { Choose(d->m_constellationChoice, 3); }},
+        {"birthday", [](FellowDialog* d) { Pick(d->m_birthdayDate, Day(2000, 1, 2)); }},
+        {"lunar", [](FellowDialog* d) { Tick(d->m_birthdaytypeCheck, true); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        stored->m_modified = false;
+        c.make(stored);
+        EXPECT_TRUE(stored->m_modified);
+    }
+}
+
+TEST_F(ContactEditor, SavingTwiceKeepsOneRowAndSaveAndNewStartsAFreshContact)
+{
+    FellowDialog* d = Open();
+    Type(d->m_nameText, L"第一次");
+    Click(d->m_saveButton);
+    Type(d->m_nameText, L"第二次");
+    Choose(d->m_importanceChoice, 4);
+    Pick(d->m_birthdayDate, Day(1990, 1, 2));
+    Click(d->m_saveButton);
+    std::vector<wxString> keys = Keys();
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(Row(keys[0]).at("name"), wxString(L"第二次"));
+
+    // Save-and-new from a stored contact: saved, then every field as for a
+    // new contact, the birthday with no date, and no log page.
+    FellowRecord f;
+    f.name = L"旧的";
+    f.importance = "weird";
+    f.marriage = L"再婚";
+    f.birthday = {1970, 3, 4};
+    const wxString pk = Insert(f);
+    d = Open(1, pk);
+    Type(d->m_nameText, L"旧的改了");
+    Tick(d->m_birthdaytypeCheck, true);
+    Click(d->m_saveAndNewButton);
+    EXPECT_EQ(Row(pk).at("name"), wxString(L"旧的改了"));
+    EXPECT_EQ(Row(pk).at("importance"), "weird");
+    EXPECT_EQ(d->m_isEdit, 0);
+    EXPECT_FALSE(d->m_modified);
+    EXPECT_EQ(d->m_notebook->GetPageCount(), 2u);
+    EXPECT_EQ(d->m_nameText->GetValue(), "");
+    EXPECT_EQ(d->m_categoryCombo->GetValue(), "");
+    EXPECT_EQ(d->m_importanceChoice->GetStringSelection(), wxString(L"    ★★★"));
+    EXPECT_EQ(d->m_importanceChoice->GetCount(), 5u);
+    EXPECT_EQ(d->m_marriageChoice->GetStringSelection(), wxString(L"未婚"));
+    EXPECT_FALSE(d->m_birthdayDate->GetValue().IsValid());
+    EXPECT_FALSE(d->m_birthdaytypeCheck->GetValue());
+
+    Type(d->m_nameText, L"新的");
+    Click(d->m_saveButton);
+    keys = Keys();
+    ASSERT_EQ(keys.size(), 3u);
+    const auto fresh = Row(keys[2]);
+    EXPECT_EQ(fresh.at("name"), wxString(L"新的"));
+    EXPECT_EQ(fresh.at("importance"), wxString(L"    ★★★"));
+    EXPECT_EQ(fresh.at("birthday"), "NULL");
+    EXPECT_EQ(fresh.at("remindingday"), "NULL");
+    EXPECT_EQ(Row(pk).at("name"), wxString(L"旧的改了"));
+}
+
+TEST_F(ContactEditor, AFailedSaveKeepsTheEditorOpenWithItsEdits)
+{
+    FellowDialog* d = Open();
+    Dialogs::Drive([&](wxDialog&) {
+        Type(d->m_nameText, L"存不进去");
+        BreakDatabase();
+        Dialogs::Answer(wxID_OK);
+        Click(d->m_saveAndCloseButton);
+        EXPECT_TRUE(d->IsModal());
+        EXPECT_TRUE(d->m_modified);
+
+        // Yes at the question with the save failing again: still open.
+        Dialogs::Answer(wxID_YES);
+        Dialogs::Answer(wxID_OK);
+        Click(d->m_closeButton);
+        EXPECT_TRUE(d->IsModal());
+        EXPECT_EQ(d->m_nameText->GetValue(), wxString(L"存不进去"));
+
+        // Save-and-new keeps the fields too.
+        Dialogs::Answer(wxID_OK);
+        Click(d->m_saveAndNewButton);
+        EXPECT_EQ(d->m_nameText->GetValue(), wxString(L"存不进去"));
+
+        MendDatabase();
+        Click(d->m_saveAndCloseButton);
+    });
+    EXPECT_EQ(d->ShowModal(), 0);
+    const std::vector<wxString> keys = Keys();
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(Row(keys[0]).at("name"), wxString(L"存不进去"));
+}
+
+TEST_F(ContactEditor, AContactNotReadOrGoneIsNeverWritten)
+{
+    FellowRecord f;
+    f.name = L"保留";
+    f.mobile = "123";
+    const wxString pk = Insert(f);
+
+    // The load fails: reported, and a save refuses rather than blank the row.
+    BreakDatabase();
+    Dialogs::Answer(wxID_OK);
+    FellowDialog* d = Open(1, pk);
+    MendDatabase();
+    EXPECT_FALSE(d->IsLoaded());
+    Type(d->m_nameText, L"覆盖");
+    Dialogs::Answer(wxID_OK);
+    EXPECT_FALSE(d->Save());
+    EXPECT_TRUE(d->m_modified);
+    EXPECT_EQ(Row(pk).at("name"), wxString(L"保留"));
+    EXPECT_EQ(Row(pk).at("mobile"), "123");
+    EXPECT_EQ(Dialogs::Messages().size(), 2u);
+
+    // Deleted while the editor had it open: the save says so and inserts
+    // nothing.
+    d = Open(1, pk);
+    EXPECT_TRUE(d->IsLoaded());
+    Execute("delete from TFellow where pk=" + pk);
+    Type(d->m_nameText, L"改了");
+    Dialogs::Answer(wxID_OK);
+    EXPECT_FALSE(d->Save());
+    EXPECT_TRUE(d->m_modified);
+    EXPECT_TRUE(Keys().empty());
+    EXPECT_EQ(Dialogs::Messages().back(), wxString(L"这个联系人已从数据库中删除，更改没有保存。"));
+
+    // Gone before it was opened: said at once.
+    Dialogs::Answer(wxID_OK);
+    d = Open(1, pk);
+    EXPECT_FALSE(d->IsLoaded());
+    EXPECT_EQ(Dialogs::Messages().back(), wxString(L"找不到这个联系人，它可能已被删除。"));
+}
+
+TEST_F(ContactEditor, ContactLogEditorFollowsTheEditorProtocol)
 {
     testsupport::CheckEditorCloseProtocol<FellowTouchDialog>(
         [](wxWindow* parent) { return new FellowTouchDialog(parent, "7", 0, ""); }, "wn_fellowtouch",

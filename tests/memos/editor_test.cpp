@@ -1,13 +1,291 @@
-// The memo editor answers a close request by the editors' protocol.
-#include <gtest/gtest.h>
+// The memo editor's form and what it loads: a new memo's defaults, the
+// category list, stored rows of every shape (plain text, broken documents,
+// days and times that are no stored values, rows that are gone or cannot
+// be read), what counts as a change, and the close question.
+#include <functional>
 
-#include "memos/NotebookDialog.h"
+#include <wx/toolbar.h>
+
+#include "tests/memos/MemoFixture.h"
 #include "tests/support/EditorCloseChecks.h"
-#include "tests/support/SkinScope.h"
 
-TEST(NotebookDialog, CloseRequestFollowsTheEditorProtocol)
+using testsupport::Dialogs;
+using namespace memotest;
+
+namespace {
+
+class MemoEditor : public MemoFixture {};
+
+wxString DayText(const wxDatePickerCtrl* picker)
 {
-    testsupport::SkinScope skin;
+    return stored::FormatDay(picker->GetValue());
+}
+
+wxArrayString Items(const wxComboBox* combo)
+{
+    return combo->GetStrings();
+}
+
+} // namespace
+
+TEST_F(MemoEditor, CloseRequestFollowsTheEditorProtocol)
+{
     testsupport::CheckEditorCloseProtocol<NotebookDialog>(
-        [](wxWindow* parent) { return new NotebookDialog(parent, 0, ""); }, "wn_notebook", wxString(L"记事"));
+        [](wxWindow* parent) { return new NotebookDialog(parent, 0, ""); }, "wn_notebook",
+        wxString(L"记事"));
+}
+
+TEST_F(MemoEditor, ANewMemoOpensOnTodayAtTheCurrentTime)
+{
+    InsertPlain(L"旧", L"");
+    Execute(L"update TMemo set category = '旅行'");
+    const wxDateTime before = wxDateTime::Now();
+    NotebookDialog* d = Open();
+    const wxDateTime after = wxDateTime::Now();
+
+    EXPECT_EQ(d->GetName(), "wn_notebook");
+    EXPECT_EQ(d->GetTitle(), wxString(L"记事"));
+    EXPECT_TRUE(d->HasFlag(wxRESIZE_BORDER) && d->HasFlag(wxMAXIMIZE_BOX));
+    EXPECT_GE(d->GetSize().x, 450);
+    EXPECT_GE(d->GetSize().y, 500);
+    EXPECT_EQ(d->m_titleText->GetValue(), "");
+    EXPECT_EQ(d->m_categoryCombo->GetValue(), "");
+    EXPECT_EQ(d->m_descEditor->GetValue(), "");
+    EXPECT_TRUE(DayText(d->m_begindayDate) == stored::FormatDay(before)
+                || DayText(d->m_begindayDate) == stored::FormatDay(after));
+    EXPECT_TRUE(ShownMinutes(d) == Minutes(before) || ShownMinutes(d) == Minutes(after));
+    EXPECT_EQ(d->m_hourSpin->GetMin(), 0);
+    EXPECT_EQ(d->m_hourSpin->GetMax(), 23);
+    EXPECT_EQ(d->m_minuteSpin->GetMax(), 59);
+    // The defaults, then the categories in use.
+    wxArrayString categories = MemoTable::CategoryDefaults().Displayed();
+    categories.Add(L"旅行");
+    EXPECT_EQ(Items(d->m_categoryCombo), categories);
+    EXPECT_EQ(d->m_toolBar->GetToolsCount(), 17u + 5u);  // and five separators
+    EXPECT_EQ(d->GetDefaultItem(), d->m_saveAndCloseButton);
+    EXPECT_FALSE(d->m_modified);
+    EXPECT_TRUE(Dialogs::Messages().empty());
+}
+
+TEST_F(MemoEditor, AStoredBodyThatIsPlainTextOpensAsItsText)
+{
+    // Anything but a text starting with the XML declaration is plain text,
+    // Chinese included, whatever wrote it.
+    const wchar_t* const bodies[] = {
+        L"第一行\n第二行：“引号”",
+        L" <?xml version=\"1.0\"?><richtext/>",
+        L"",
+    };
+    for (const wchar_t* body : bodies) {
+        SCOPED_TRACE(wxString(body).utf8_str().data());
+        NotebookDialog* d = Open(1, InsertPlain(L"纯文本", body));
+        EXPECT_TRUE(d->IsLoaded());
+        EXPECT_EQ(d->m_titleText->GetValue(), wxString(L"纯文本"));
+        EXPECT_EQ(d->m_descEditor->GetValue(), wxString(body));
+        EXPECT_EQ(d->m_categoryCombo->GetValue(), wxString(L"学习"));
+        EXPECT_EQ(DayText(d->m_begindayDate), "2024-03-06");
+        EXPECT_EQ(ShownMinutes(d), 9 * 60 + 5);
+        EXPECT_FALSE(d->m_modified);
+        // Undo has nothing to take back: not the loading of the text.
+        EXPECT_FALSE(d->m_descEditor->CanUndo());
+    }
+    EXPECT_TRUE(Dialogs::Messages().empty());
+}
+
+TEST_F(MemoEditor, DaysAndTimesThatAreNoStoredValuesOpenAsNow)
+{
+    struct Case {
+        const char* beginday;
+        const char* createtime;
+    };
+    const Case cases[] = {{"NULL", "NULL"}, {"'2024-02-30'", "'24:61:00'"}, {"'abc'", "''"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.beginday) + " " + c.createtime);
+        const wxString pk = InsertPlain(L"坏日期", L"x");
+        Execute(wxString::Format("update TMemo set beginday=%s, createtime=%s where pk=%s",
+                                 c.beginday, c.createtime, pk));
+        const wxDateTime before = wxDateTime::Now();
+        NotebookDialog* d = Open(1, pk);
+        const wxDateTime after = wxDateTime::Now();
+        EXPECT_TRUE(DayText(d->m_begindayDate) == stored::FormatDay(before)
+                    || DayText(d->m_begindayDate) == stored::FormatDay(after));
+        EXPECT_TRUE(ShownMinutes(d) == Minutes(before) || ShownMinutes(d) == Minutes(after));
+        // Saving writes the day and time shown.
+        Click(d->m_saveButton);
+        EXPECT_EQ(Row(pk)["beginday"], DayText(d->m_begindayDate));
+        EXPECT_EQ(Row(pk)["createtime"],
+                  wxString::Format("%02d:%02d:00", d->m_hourSpin->GetValue(),
+                                   d->m_minuteSpin->GetValue()));
+    }
+}
+
+TEST_F(MemoEditor, AMemoThatCouldNotBeReadIsNeverSavedOver)
+{
+    const wxString pk = InsertPlain(L"原标题", L"原文");
+    const auto stored = Row(pk);
+
+    // The database cannot be opened while the editor loads.
+    BreakDatabase();
+    Dialogs::Answer(wxID_OK);
+    NotebookDialog* unreadable = Open(1, pk);
+    EXPECT_EQ(Dialogs::Messages().size(), 1u);
+    MendDatabase();
+
+    // The memo is gone by the time the editor loads it.
+    const wxString gone = InsertPlain(L"将被删除", L"");
+    Execute("delete from TMemo where pk = " + gone);
+    Dialogs::Answer(wxID_OK);
+    NotebookDialog* missing = Open(1, gone);
+    EXPECT_EQ(Dialogs::Messages().back(), wxString(L"找不到这篇记事，它可能已被删除。"));
+
+    for (NotebookDialog* d : {unreadable, missing}) {
+        EXPECT_FALSE(d->IsLoaded());
+        d->m_titleText->SetValue(L"空白的表单");
+        EXPECT_TRUE(d->m_modified);
+        Dialogs::Answer(wxID_OK);
+        Click(d->m_saveButton);
+        EXPECT_EQ(Dialogs::Messages().back(), wxString(L"这篇记事没有从数据库中读出，不能保存。"));
+        EXPECT_TRUE(d->m_modified);
+    }
+    EXPECT_EQ(Row(pk), stored);
+    EXPECT_EQ(Keys(), std::vector<wxString>{pk});
+}
+
+TEST_F(MemoEditor, ABrokenDocumentShowsThePlainTextAndIsKeptUntilAnEdit)
+{
+    const wxString pk = InsertPlain(L"坏正文", L"");
+    const wxString broken = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<richtext><paragraph";
+    EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+        wxSQLite3Statement st =
+            db.PrepareStatement("update TMemo set desc = ?, desc_text = ? where pk = ?");
+        st.Bind(1, broken);
+        st.Bind(2, wxString(L"留下的纯文本"));
+        st.Bind(3, pk);
+        st.ExecuteUpdate();
+    }));
+    const auto stored = Row(pk);
+
+    Dialogs::Answer(wxID_OK);
+    NotebookDialog* d = Open(1, pk);
+    EXPECT_EQ(Dialogs::Messages(),
+              std::vector<wxString>{L"这篇记事的正文格式已损坏，现在只显示它的纯文本。不修改就不会保存它。"});
+    EXPECT_EQ(d->m_descEditor->GetValue(), wxString(L"留下的纯文本"));
+    EXPECT_FALSE(d->m_modified);
+
+    // Saving without an edit leaves the stored document alone.
+    Click(d->m_saveButton);
+    Click(d->m_saveAndNewButton);
+    EXPECT_EQ(Row(pk), stored);
+    EXPECT_EQ(Keys(), std::vector<wxString>{pk});
+
+    // Once the user edits, the body shown is what is saved.
+    Dialogs::Answer(wxID_OK);
+    NotebookDialog* e = Open(1, pk);
+    e->m_descEditor->SetInsertionPointEnd();
+    e->m_descEditor->WriteText(L"，补上");
+    Click(e->m_saveButton);
+    EXPECT_TRUE(Row(pk)["desc"].StartsWith("<?xml"));
+    EXPECT_EQ(Row(pk)["desc_text"], wxString(L"留下的纯文本，补上"));
+}
+
+TEST_F(MemoEditor, EveryKindOfChangeCountsFormattingIncluded)
+{
+    const wxString pk = InsertPlain(L"标题", L"第一段\n第二段");
+    struct Case {
+        const char* what;
+        std::function<void(NotebookDialog*)> change;
+    };
+    const Case cases[] = {
+        {"title typed", [](NotebookDialog* d) { d->m_titleText->AppendText("x"); }},
+        {"body typed", [](NotebookDialog* d) { d->m_descEditor->WriteText("x"); }},
+        {"category chosen", [](NotebookDialog* d) { testsupport::Choose(d->m_categoryCombo, 2); }},
+        {"category typed", [](NotebookDialog* d) { d->m_categoryCombo->SetValue(L"新分类"); }},
+        {"date picked", [](NotebookDialog* d) { Pick(d->m_begindayDate, stored::ParseDay("2024-01-01")); }},
+        {"spin arrows",
+         [](NotebookDialog* d) {
+             wxSpinEvent spun(wxEVT_SPINCTRL, d->m_hourSpin->GetId());
+             Send(d->m_hourSpin, spun);
+         }},
+        {"spin text",
+         [](NotebookDialog* d) {
+             wxCommandEvent text(wxEVT_TEXT, d->m_minuteSpin->GetId());
+             Send(d->m_minuteSpin, text);
+         }},
+        {"bold",
+         [](NotebookDialog* d) {
+             d->m_descEditor->SetSelection(0, 2);
+             d->m_descEditor->ApplyBoldToSelection();
+         }},
+        {"centred",
+         [](NotebookDialog* d) {
+             d->m_descEditor->SetSelection(0, 2);
+             d->m_descEditor->ApplyAlignmentToSelection(wxTEXT_ALIGNMENT_CENTRE);
+         }},
+        {"indented",
+         [](NotebookDialog* d) {
+             wxRichTextAttr indent;
+             indent.SetLeftIndent(100, 0);
+             indent.SetFlags(wxTEXT_ATTR_LEFT_INDENT);
+             d->m_descEditor->SetStyle(wxRichTextRange(0, 1), indent);
+         }},
+        {"picture",
+         [](NotebookDialog* d) { d->m_descEditor->WriteImage(NoisePicture(8, 8, 1), wxBITMAP_TYPE_PNG); }},
+        {"bold undone",
+         [](NotebookDialog* d) {
+             d->m_descEditor->SetSelection(0, 2);
+             d->m_descEditor->ApplyBoldToSelection();
+             d->m_modified = false;
+             d->m_descEditor->Undo();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NotebookDialog* d = Open(1, pk);
+        ASSERT_FALSE(d->m_modified);
+        c.change(d);
+        EXPECT_TRUE(d->m_modified);
+    }
+}
+
+TEST_F(MemoEditor, AFormattingOnlyChangeIsAskedAboutOnClose)
+{
+    struct Case {
+        int answer;
+        bool closes;
+        int result;
+        const char* storedFirstLine;
+    };
+    const Case cases[] = {
+        {wxID_YES, true, 0, "B{加粗}"},
+        {wxID_NO, true, 1, "加粗"},
+        {wxID_CANCEL, false, 0, "加粗"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Dialogs::Reset();
+        const wxString pk = InsertPlain(L"格式", L"加粗");
+        NotebookDialog* d = Open(1, pk);
+        d->m_descEditor->SelectAll();
+        d->m_descEditor->ApplyBoldToSelection();
+
+        bool stillOpen = false;
+        Dialogs::Drive([&](wxDialog& dialog) {
+            dialog.Close(false);
+            stillOpen = dialog.IsModal();
+            if (stillOpen)
+                dialog.EndModal(99);
+        });
+        Dialogs::Answer(c.answer);
+        const int result = d->ShowModal();
+        EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{L"是否保存更改？"});
+        EXPECT_EQ(stillOpen, !c.closes);
+        if (c.closes) {
+            EXPECT_EQ(result, c.result);
+        } else {
+            EXPECT_TRUE(d->m_modified);
+            EXPECT_EQ(DescribeBody(d->m_descEditor), "B{加粗}");
+        }
+        Dialogs::Reset();
+        EXPECT_EQ(DescribeBody(Open(1, pk)->m_descEditor), wxString::FromUTF8(c.storedFirstLine));
+    }
 }

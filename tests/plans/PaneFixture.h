@@ -3,19 +3,13 @@
 // pane's buttons, tree events and pop-up menu.
 #pragma once
 
-#include <dlfcn.h>
-
 #include <functional>
 #include <map>
 #include <string>
 
-#include <wx/frame.h>
-#include <wx/menu.h>
-#include <wx/timer.h>
-#include <wx/utils.h>
-
 #include "plans/PlanPanel.h"
 #include "tests/plans/PlanFixture.h"
+#include "tests/support/PaneWindows.h"
 #include "treelist/wxTreeListCtrl"
 
 namespace plantest {
@@ -24,59 +18,6 @@ inline wxString DayFromToday(int days)
 {
     return PlanTable::FormatDay(wxDateTime::Today() + wxDateSpan::Days(days));
 }
-
-// Runs a pop-up menu that the pane opens: records which items it offers and
-// whether each is enabled, then chooses one (or none) the way a click does.
-// GTK offers no toolkit call for this, so the menu's own GTK functions are
-// looked up in the running process.
-class PopupScript {
-public:
-    explicit PopupScript(wxWindow* pane) : m_pane(pane)
-    {
-        m_pane->Bind(wxEVT_MENU_OPEN, &PopupScript::OnOpen, this);
-        m_timer.Bind(wxEVT_TIMER, &PopupScript::OnTimer, this);
-    }
-    ~PopupScript() { m_pane->Unbind(wxEVT_MENU_OPEN, &PopupScript::OnOpen, this); }
-
-    // 0 closes the menu without choosing.
-    int choose = 0;
-    bool opened = false;
-    std::vector<std::pair<wxString, bool>> items;  // label, enabled
-
-private:
-    void OnOpen(wxMenuEvent& event)
-    {
-        event.Skip();
-        if (!event.GetMenu() || opened)
-            return;
-        opened = true;
-        m_menu = event.GetMenu();
-        for (wxMenuItem* item : m_menu->GetMenuItems())
-            items.emplace_back(item->GetItemLabelText(), item->IsEnabled());
-        // Not from inside the menu's own mapping.
-        m_timer.StartOnce(50);
-    }
-
-    void OnTimer(wxTimerEvent&)
-    {
-        using Activate = void (*)(void*, void*, int);
-        using Cancel = void (*)(void*);
-        static const auto activate =
-            reinterpret_cast<Activate>(dlsym(RTLD_DEFAULT, "gtk_menu_shell_activate_item"));
-        static const auto cancel =
-            reinterpret_cast<Cancel>(dlsym(RTLD_DEFAULT, "gtk_menu_shell_cancel"));
-        ASSERT_TRUE(activate && cancel);
-        wxMenuItem* item = choose ? m_menu->FindItem(choose) : nullptr;
-        if (item)
-            activate(m_menu->m_menu, item->GetMenuItem(), 1);
-        else
-            cancel(m_menu->m_menu);
-    }
-
-    wxWindow* m_pane;
-    wxMenu* m_menu = nullptr;
-    wxTimer m_timer;
-};
 
 class PaneFixture : public PlanFixture {
 protected:
@@ -92,16 +33,7 @@ protected:
     {
         m_frame = new wxFrame(nullptr, wxID_ANY, "plans", wxDefaultPosition, size);
         m_pane = new PlanPanel(m_frame);
-        m_frame->Show();
-        // The window manager gives the frame its size a little later, after
-        // a first report of a tiny one: wait until the size holds.
-        for (int i = 0, steady = 0; i < 300 && steady < 10; ++i) {
-            wxMilliSleep(10);
-            testsupport::Flush();
-            steady = m_frame->GetSize() == size ? steady + 1 : 0;
-        }
-        m_frame->SendSizeEvent();
-        testsupport::Flush();
+        testsupport::ShowAtSize(m_frame, size);
         return m_pane;
     }
 
@@ -166,10 +98,7 @@ protected:
     // A tree event as the control sends it: its id, the control as object.
     void SendTree(wxEventType type, const wxTreeItemId& item)
     {
-        wxTreeEvent event(type, Tree()->GetId());
-        event.SetEventObject(Tree());
-        event.SetItem(item);
-        Tree()->GetEventHandler()->ProcessEvent(event);
+        testsupport::SendTreeEvent(Tree(), type, item);
     }
 
     // Enabled state of 修改, 删除, 新建子任务, 完成.
@@ -183,18 +112,7 @@ protected:
     // and chooses `choose` from it (0: nothing).
     std::vector<std::pair<wxString, bool>> RightClick(const wxTreeItemId& item, int choose = 0)
     {
-        PopupScript script(m_pane);
-        script.choose = choose;
-        // The control selects what is under the pointer, or nothing, first.
-        if (item.IsOk()) {
-            Tree()->SelectItem(item);
-        } else {
-            Tree()->UnselectAll();
-            SendTree(wxEVT_TREE_SEL_CHANGED, wxTreeItemId());
-        }
-        SendTree(wxEVT_TREE_ITEM_RIGHT_CLICK, item);
-        EXPECT_TRUE(script.opened);
-        return script.items;
+        return testsupport::RightClick(m_pane, Tree(), item, choose);
     }
 
     // Answers the next editor run with `drive`, which gets the editor.

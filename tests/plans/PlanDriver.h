@@ -1,90 +1,21 @@
 // Drives the plan editor's controls the way the user's actions reach them
-// on GTK: the control takes the new value, then the events the toolkit
-// sends for that action follow.
+// on GTK (tests/support/ControlDriver.h), and the plan's day texts.
 #pragma once
 
 #include <map>
 
-#include <wx/button.h>
-#include <wx/checkbox.h>
-#include <wx/choice.h>
-#include <wx/combobox.h>
-#include <wx/datectrl.h>
-#include <wx/dateevt.h>
-#include <wx/radiobut.h>
-#include <wx/spinctrl.h>
-#include <wx/textctrl.h>
-
 #include "plans/PlanTable.h"
+#include "tests/support/ControlDriver.h"
 
 namespace plantest {
 
-inline void Send(wxWindow* control, wxEvent& event)
-{
-    event.SetEventObject(control);
-    control->GetEventHandler()->ProcessEvent(event);
-}
-
-// A read-only combo box: the text changes first, then the choice is reported.
-inline void Choose(wxComboBox* combo, int n)
-{
-    combo->SetSelection(n);
-    wxCommandEvent text(wxEVT_TEXT, combo->GetId());
-    text.SetString(combo->GetValue());
-    Send(combo, text);
-    wxCommandEvent chosen(wxEVT_COMBOBOX, combo->GetId());
-    chosen.SetInt(n);
-    Send(combo, chosen);
-}
-
-inline void Choose(wxChoice* choice, int n)
-{
-    choice->SetSelection(n);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetInt(n);
-    event.SetString(choice->GetString(n));
-    Send(choice, event);
-}
-
-inline void Tick(wxCheckBox* box, bool on)
-{
-    box->SetValue(on);
-    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-    event.SetInt(on);
-    Send(box, event);
-}
-
-inline void Pick(wxDatePickerCtrl* picker, const wxDateTime& day)
-{
-    picker->SetValue(day);
-    wxDateEvent event(picker, day, wxEVT_DATE_CHANGED);
-    Send(picker, event);
-}
-
-inline void SpinTo(wxSpinCtrl* spin, int value)
-{
-    spin->SetValue(value);
-    wxSpinEvent spun(wxEVT_SPINCTRL, spin->GetId());
-    spun.SetPosition(value);
-    Send(spin, spun);
-    wxCommandEvent text(wxEVT_TEXT, spin->GetId());
-    text.SetString(wxString::Format("%d", value));
-    Send(spin, text);
-}
-
-inline void Select(wxRadioButton* radio)
-{
-    radio->SetValue(true);
-    wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
-    event.SetInt(1);
-    Send(radio, event);
-}
-
-inline void Click(wxButton* button)
-{
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    Send(button, event);
-}
+using testsupport::Choose;
+using testsupport::Click;
+using testsupport::Pick;
+using testsupport::Select;
+using testsupport::Send;
+using testsupport::SpinTo;
+using testsupport::Tick;
 
 inline wxDateTime Day(const char* text)
 {

@@ -3,7 +3,7 @@
 
 #include "plans/PlanTable.h"
 #include "plans/Recurrence.h"
-#include "plans/TextLimit.h"
+#include "app/TextLimit.h"
 
 namespace {
 

@@ -5,16 +5,20 @@
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/modalhook.h>
+#include <wx/utils.h>
 
 #include "app/Database.h"
 #include "app/GlobalConfig.h"
 #include "reminders/RemindingDialog.h"
 #include "reminders/RemindingTimer.h"
+#include "tests/support/ControlDriver.h"
 #include "tests/support/FakeSoundPlayer.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/SkinScope.h"
+#include "treelist/wxTreeListCtrl"
 
+using testsupport::Click;
 using testsupport::Dialogs;
 using testsupport::FakeSoundPlayer;
 using testsupport::Flush;
@@ -33,6 +37,11 @@ void AddTask(int reminding, const wxString& day, const wxString& time)
         st.Bind(3, time);
         st.ExecuteUpdate();
     }));
+}
+
+size_t TaskRows()
+{
+    return g_remindingDialog->m_treeList->GetChildrenCount(g_remindingDialog->m_taskGroup, false);
 }
 
 wxString Today()
@@ -84,22 +93,48 @@ TEST_F(Reminders, DueTaskRingsAndShowsTheWindowOnce)
         EXPECT_EQ(d.GetName(), "wn_reminding");
         EXPECT_EQ(d.GetTitle(), wxString(L"今日提醒"));
         EXPECT_EQ(m_player.played, std::vector<wxString>{"/snd/ring.wav"});
-        // A tick while the window is up, its check still running, is skipped.
+        // A tick while the window is up only reloads it: a task due
+        // meanwhile is listed, without a second sound or window.
+        AddTask(1, Today(), "00:00:00");
         timer.Notify();
         EXPECT_EQ(m_player.played.size(), 1u);
-        // "关闭(&C)" ends the run.
-        for (wxWindow* w : d.GetChildren())
-            for (wxWindow* c : w->GetChildren())
-                if (auto* b = dynamic_cast<wxButton*>(c)) {
-                    wxCommandEvent click(wxEVT_COMMAND_BUTTON_CLICKED, b->GetId());
-                    click.SetEventObject(b);
-                    b->GetEventHandler()->ProcessEvent(click);
-                }
+        EXPECT_EQ(TaskRows(), 2u);
+        Click(g_remindingDialog->m_closeButton);
     });
     timer.Notify();
     EXPECT_EQ(Dialogs::Seen().size(), 1u);
     EXPECT_EQ(g_remindingDialog->GetReturnCode(), 0);
     EXPECT_FALSE(g_remindingDialog->IsShown());
+}
+
+// GTK runs no timer callback again while it is still running, and the
+// check that shows the window waits in it: the timer must start afresh for
+// the open window to be refreshed every minute.
+TEST_F(Reminders, TicksRefreshTheWindowTheyShowed)
+{
+    AddTask(1, Today(), "00:00:00");
+    RemindingTimer timer;
+    bool refreshed = false;
+    Dialogs::Drive([&](wxDialog& d) {
+        AddTask(1, Today(), "00:00:00");
+        for (int i = 0; i < 300 && !refreshed; ++i) {
+            wxMilliSleep(20);
+            Flush();
+            refreshed = TaskRows() == 2;
+        }
+        timer.Stop();
+        Click(g_remindingDialog->m_closeButton);
+    });
+    // The window comes from a tick, as in the running program.
+    timer.Start(100);
+    for (int i = 0; i < 500 && (Dialogs::Pending() > 0 || g_remindingDialog->IsModal()); ++i) {
+        wxMilliSleep(10);
+        Flush();
+    }
+    timer.Stop();
+    EXPECT_TRUE(refreshed);
+    EXPECT_EQ(Dialogs::Seen().size(), 1u);
+    EXPECT_EQ(m_player.played.size(), 1u);
 }
 
 TEST_F(Reminders, UnplayableSoundIsReportedAndTheWindowStillShows)

@@ -69,13 +69,18 @@ TEST_F(Backup, FirstBackupMakesLatestAndDatedCopyAndRecordsTheTime)
     EXPECT_TRUE(Dialogs::Seen().empty());
 }
 
-TEST_F(Backup, KeepsTheNewestDatedCopiesAndNothingElseGoes)
+TEST_F(Backup, KeepsTheNewestDatedCopiesAndClearsLeftoversOfKilledCopies)
 {
     GlobalConfig::m_numOfBkFiles = 3;
     for (const char* name :
          {"autobakup_2009-01-01-00-00-00.db", "autobakup_2008-01-01-00-00-00.db",
-          "autobakup_2010-01-01-00-00-00.db", "autobakup_2011-01-01-00-00-00.db", "razuzaza.db", "notes.txt"})
+          "autobakup_2010-01-01-00-00-00.db", "autobakup_2011-01-01-00-00-00.db", "razuzaza.db", "notes.txt",
+          "autobakup_old.txt", "autobakup_2000-01-01-00-00-00.db.bak",
+          // What copies killed part-way leave, and a hidden file of the user's.
+          ".autobakup_2007-01-01-00-00-00.db.tmp", ".razuzaza.db.tmp", ".razuzaza-before-restore.db.tmp",
+          ".notes.tmp"})
         folder.WriteFile(wxString("backup/") + name, "old");
+    folder.WriteFile(".razuzaza.db.tmp", "half a restore");
 
     const std::string database = Bytes(folder.File("razuzaza.db"));
     ASSERT_TRUE(SettingDialog::BackupDatabase());
@@ -83,9 +88,52 @@ TEST_F(Backup, KeepsTheNewestDatedCopiesAndNothingElseGoes)
     wxDateTime recorded;
     ASSERT_TRUE(recorded.ParseFormat(GlobalConfig::m_autoBackupDbTime, "%Y-%m-%d %H:%M:%S"));
     EXPECT_EQ(FilesIn(folder.File("backup")),
-              (std::vector<wxString>{"autobakup_2010-01-01-00-00-00.db", "autobakup_2011-01-01-00-00-00.db",
-                                     DatedCopyName(recorded), "notes.txt", "razuzaza.db"}));
+              (std::vector<wxString>{".notes.tmp", "autobakup_2000-01-01-00-00-00.db.bak",
+                                     "autobakup_2010-01-01-00-00-00.db", "autobakup_2011-01-01-00-00-00.db",
+                                     DatedCopyName(recorded), "autobakup_old.txt", "notes.txt", "razuzaza.db"}));
     EXPECT_TRUE(Bytes(folder.File("backup/razuzaza.db")) == database);
+    EXPECT_FALSE(wxFileExists(folder.File(".razuzaza.db.tmp")));
+}
+
+TEST_F(Backup, KeepingNoneStillKeepsTheCopyJustMade)
+{
+    for (int keep : {0, -5}) {
+        SCOPED_TRACE(keep);
+        GlobalConfig::m_numOfBkFiles = keep;
+        folder.WriteFile("backup/autobakup_2009-01-01-00-00-00.db", "old");
+        ASSERT_TRUE(SettingDialog::BackupDatabase());
+        wxDateTime recorded;
+        ASSERT_TRUE(recorded.ParseFormat(GlobalConfig::m_autoBackupDbTime, "%Y-%m-%d %H:%M:%S"));
+        EXPECT_EQ(FilesIn(folder.File("backup")),
+                  (std::vector<wxString>{DatedCopyName(recorded), "razuzaza.db"}));
+        EXPECT_TRUE(Bytes(folder.File("backup/" + DatedCopyName(recorded))) ==
+                    Bytes(folder.File("backup/razuzaza.db")));
+    }
+}
+
+TEST_F(Backup, FailedDatedCopyIsReportedAndNeitherRecordedNorRotated)
+{
+    GlobalConfig::m_numOfBkFiles = 1;
+    GlobalConfig::m_autoBackupDbTime = "2009-03-07 21:05:09";
+    folder.WriteFile("backup/autobakup_2009-01-01-00-00-00.db", "old");
+    folder.WriteFile("backup/autobakup_2008-01-01-00-00-00.db", "older");
+    // Folders in the way of every dated copy the next seconds can name.
+    std::vector<wxString> blocked;
+    const wxDateTime now = wxDateTime::Now();
+    for (int s = -1; s < 30; ++s) {
+        blocked.push_back(DatedCopyName(now + wxTimeSpan::Seconds(s)));
+        ASSERT_TRUE(wxMkdir(folder.File("backup/" + blocked.back())));
+    }
+    const wxString settings = folder.ReadFile("razuzaza.ini");
+
+    Dialogs::Answer(wxID_OK);
+    EXPECT_FALSE(SettingDialog::BackupDatabase());
+    EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{wxString(L"备份不成功！")});
+    EXPECT_EQ(GlobalConfig::m_autoBackupDbTime, "2009-03-07 21:05:09");
+    EXPECT_EQ(folder.ReadFile("razuzaza.ini"), settings);
+    EXPECT_EQ(FilesIn(folder.File("backup")),
+              (std::vector<wxString>{"autobakup_2008-01-01-00-00-00.db", "autobakup_2009-01-01-00-00-00.db",
+                                     "razuzaza.db"}));
 }
 
 TEST_F(Backup, FailedFirstCopyIsReportedAndChangesNothing)

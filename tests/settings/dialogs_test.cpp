@@ -7,8 +7,6 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/notebook.h>
-#include <wx/statbmp.h>
-#include <wx/stattext.h>
 
 #include "app/GlobalConfig.h"
 #include "settings/AboutDialog.h"
@@ -24,29 +22,6 @@ using testsupport::Flush;
 using testsupport::ProgramFolder;
 
 namespace {
-
-template <class T> std::vector<T*> Descendants(wxWindow* root)
-{
-    std::vector<T*> found;
-    std::function<void(wxWindow*)> walk = [&](wxWindow* w) {
-        for (wxWindow* child : w->GetChildren()) {
-            if (auto* t = dynamic_cast<T*>(child))
-                found.push_back(t);
-            walk(child);
-        }
-    };
-    walk(root);
-    return found;
-}
-
-// Sends a right-button release to `target` as the toolkit would.
-void RightUp(wxWindow* target)
-{
-    wxMouseEvent event(wxEVT_RIGHT_UP);
-    event.SetEventObject(target);
-    event.SetId(target->GetId());
-    target->GetEventHandler()->ProcessEvent(event);
-}
 
 class SettingsDialogs : public testing::Test {
 protected:
@@ -118,46 +93,4 @@ TEST_F(SettingsDialogs, BackupDialogOpensOnTheChosenPage)
         dialog->Destroy();
         Flush();
     }
-}
-
-TEST_F(SettingsDialogs, AboutBoxShowsItsIdentityAndClosesOnRightClickOverThePicture)
-{
-    AboutDialog about(m_owner);
-    std::vector<wxString> lines;
-    for (wxStaticText* label : Descendants<wxStaticText>(&about))
-        lines.push_back(label->GetLabel());
-    ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines[0], wxString(L"禄麦助理 2.0.216.15"));
-    EXPECT_EQ(lines[1], "Build 216");
-    EXPECT_EQ(lines[2], "Build On 2008-10-20");
-    EXPECT_EQ(lines[3], "");
-
-    const std::vector<wxStaticBitmap*> pictures = Descendants<wxStaticBitmap>(&about);
-    ASSERT_EQ(pictures.size(), 1u);
-    EXPECT_TRUE(pictures[0]->GetBitmap().IsOk());
-
-    int result = -1;
-    Dialogs::Drive([&](wxDialog& d) {
-        // Over a label nothing happens; over the picture the box closes.
-        RightUp(Descendants<wxStaticText>(&about)[0]);
-        EXPECT_TRUE(d.IsModal());
-        RightUp(pictures[0]);
-        if (d.IsModal()) {
-            ADD_FAILURE() << "the picture did not close the box";
-            d.EndModal(99);
-        }
-    });
-    result = about.ShowModal();
-    EXPECT_EQ(result, 0);
-    about.Destroy();
-}
-
-TEST_F(SettingsDialogs, AboutBoxOpensWithoutItsPicture)
-{
-    ASSERT_TRUE(wxRemoveFile(m_folder.File("bitmaps/about.jpg")));
-    AboutDialog about(m_owner);
-    EXPECT_FALSE(Descendants<wxStaticBitmap>(&about)[0]->GetBitmap().IsOk());
-    Dialogs::Drive([](wxDialog& d) { d.Close(); });
-    EXPECT_EQ(about.ShowModal(), wxID_CANCEL);
-    about.Destroy();
 }

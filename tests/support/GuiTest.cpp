@@ -21,6 +21,7 @@ struct Expectation {
     enum Kind { Answer, Drive, Skip } kind;
     int result = wxID_NONE;
     std::function<void(wxDialog&)> drive;
+    std::function<void()> meanwhile;
 };
 
 std::deque<Expectation> g_expected;
@@ -69,6 +70,8 @@ protected:
         case Expectation::Answer:
             if (!seen.isMessageBox)
                 ADD_FAILURE() << "expected a message box, got dialog '" << seen.name.utf8_str() << "'";
+            if (next.meanwhile)
+                next.meanwhile();
             return next.result;
         case Expectation::Skip:
             return next.result;
@@ -130,19 +133,19 @@ class DialogListener : public testing::EmptyTestEventListener {
 
 } // namespace
 
-void Dialogs::Answer(int answer)
+void Dialogs::Answer(int answer, std::function<void()> meanwhile)
 {
-    g_expected.push_back({Expectation::Answer, answer, {}});
+    g_expected.push_back({Expectation::Answer, answer, {}, std::move(meanwhile)});
 }
 
 void Dialogs::Drive(std::function<void(wxDialog&)> drive)
 {
-    g_expected.push_back({Expectation::Drive, wxID_NONE, std::move(drive)});
+    g_expected.push_back({Expectation::Drive, wxID_NONE, std::move(drive), {}});
 }
 
 void Dialogs::Skip(int result)
 {
-    g_expected.push_back({Expectation::Skip, result, {}});
+    g_expected.push_back({Expectation::Skip, result, {}, {}});
 }
 
 const std::vector<SeenDialog>& Dialogs::Seen()

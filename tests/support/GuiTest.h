@@ -24,7 +24,9 @@ class Dialogs {
 public:
     // The next modal dialog must be a message box; it is answered with
     // `answer` (wxID_OK, wxID_YES, wxID_NO, wxID_CANCEL) without being shown.
-    static void Answer(int answer);
+    // `meanwhile`, when given, runs while the box is up, before the answer
+    // reaches the program (the world changes while the user reads it).
+    static void Answer(int answer, std::function<void()> meanwhile = {});
     // The next modal dialog runs for real; `drive` is called inside its modal
     // loop and must end it (a watchdog fails the test and cancels the dialog
     // after a while).

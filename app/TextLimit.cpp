@@ -1,6 +1,8 @@
-#include "plans/TextLimit.h"
+#include "app/TextLimit.h"
 
 #include <algorithm>
+
+#include <wx/textctrl.h>
 
 LimitedText LimitEdit(const wxString& before, const wxString& after, size_t limit)
 {
@@ -33,4 +35,26 @@ LimitedText LimitEdit(const wxString& before, const wxString& after, size_t limi
     result.text = after.Left(prefix) + after.Mid(prefix, room) + after.Right(suffix);
     result.caret = long(prefix + room);
     return result;
+}
+
+// GTK reports the change while it is still inserting: the text can only be
+// cut back once the insertion is over.
+void TextLengthLimit::Changed()
+{
+    if (m_pending)
+        return;
+    if (size_t(m_control->GetLastPosition()) <= m_limit) {
+        m_accepted = m_control->GetValue();
+        return;
+    }
+    m_pending = true;
+    m_control->CallAfter([this] {
+        m_pending = false;
+        const LimitedText limited = LimitEdit(m_accepted, m_control->GetValue(), m_limit);
+        if (limited.cut) {
+            m_control->ChangeValue(limited.text);
+            m_control->SetInsertionPoint(limited.caret);
+        }
+        m_accepted = limited.text;
+    });
 }

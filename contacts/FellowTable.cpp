@@ -1,0 +1,300 @@
+#include "contacts/FellowTable.h"
+
+#include "app/StoredValues.h"
+
+namespace FellowTable {
+
+#define FELLOW_COLUMNS                                                                        \
+    "name,nickname,importance,sex,birthday,birthdaytype,marriage,health,mobile,bkphone,"      \
+    "homephone,corpphone,fax,otherphone,homeaddr,corpaddr,corporation,department,headship,"   \
+    "email,nativeplace,qq,msn,gtalk,school,speciality,trainingexp,jobexp,hobby,taboo,folk,"   \
+    "shengxiao,constellation,boodtype,personality,remark,category"
+
+#define FELLOW_ASSIGNMENTS                                                                    \
+    "name=?,nickname=?,importance=?,sex=?,birthday=?,birthdaytype=?,marriage=?,health=?,"     \
+    "mobile=?,bkphone=?,homephone=?,corpphone=?,fax=?,otherphone=?,homeaddr=?,corpaddr=?,"    \
+    "corporation=?,department=?,headship=?,email=?,nativeplace=?,qq=?,msn=?,gtalk=?,"         \
+    "school=?,speciality=?,trainingexp=?,jobexp=?,hobby=?,taboo=?,folk=?,shengxiao=?,"        \
+    "constellation=?,boodtype=?,personality=?,remark=?,category=?"
+
+#define Q10 "?,?,?,?,?,?,?,?,?,?,"
+
+const char* const LoadStatement = "select " FELLOW_COLUMNS " from TFellow where pk = ?";
+const char* const InsertStatement =
+    "insert into TFellow(" FELLOW_COLUMNS ",remindingday) values(" Q10 Q10 Q10 "?,?,?,?,?,?,?,?)";
+const char* const UpdateStatement =
+    "update TFellow set " FELLOW_ASSIGNMENTS ",remindingday=?,remindingtime=NULL where pk = ?";
+const char* const CategoryStatement = "select distinct category from TFellow limit 30";
+const char* const ContactTypeStatement = "select distinct contacttype from TFellowContact limit 30";
+
+#undef FELLOW_COLUMNS
+#undef FELLOW_ASSIGNMENTS
+#undef Q10
+
+namespace {
+
+const int kColumns = 37;
+
+// The pane's list.  Every search text is a pattern bound as a value; a NULL
+// column counts as empty, so such a contact is listed when nothing is
+// searched for.
+const char* const ListStatement =
+    "select pk,name,mobile,email,category,homeaddr from TFellow "
+    "where ifnull(name,'') like ? and ifnull(mobile,'') like ? and ifnull(email,'') like ? "
+    "and ifnull(corporation,'') like ? and ifnull(headship,'') like ? "
+    "and ifnull(homeaddr,'') like ? and (ifnull(category,'') like ?";
+const char* const ListCategoryForm = " or ifnull(category,'') like ?";
+const char* const ListOrder = ") order by name asc";
+
+const char* const DeleteStatement = "delete from TFellow where pk = ?";
+const char* const DeleteLogStatement = "delete from TFellowContact where fellowpk = ?";
+
+const char* const ListContactsStatement =
+    "select pk,contactday,contacttype,contactdesc from TFellowContact "
+    "where fellowpk = ? order by contactday asc, pk asc";
+const char* const InsertContactStatement =
+    "insert into TFellowContact(fellowpk,contactday,contacttype,contactdesc) values(?,?,?,?)";
+const char* const UpdateContactStatement =
+    "update TFellowContact set contactday=?,contacttype=?,contactdesc=? where pk = ?";
+const char* const DeleteContactStatement = "delete from TFellowContact where pk = ?";
+
+void BindDay(wxSQLite3Statement& st, int index, const DayNumbers& day)
+{
+    if (day.IsSet())
+        st.Bind(index, day.Text());
+    else
+        st.BindNull(index);
+}
+
+void BindDay(wxSQLite3Statement& st, int index, const wxDateTime& day)
+{
+    if (day.IsValid())
+        st.Bind(index, stored::FormatDay(day));
+    else
+        st.BindNull(index);
+}
+
+// Parameters 1-37, in the order of the column list, then the reminder day.
+void BindValues(wxSQLite3Statement& st, const FellowRecord& f, const wxDateTime& today)
+{
+    int i = 1;
+    st.Bind(i++, f.name);
+    st.Bind(i++, f.nickname);
+    st.Bind(i++, f.importance);
+    st.Bind(i++, f.sex);
+    BindDay(st, i++, f.birthday);
+    st.BindBool(i++, f.lunarBirthday);
+    for (const wxString* text :
+         {&f.marriage,    &f.health,      &f.mobile,    &f.bkphone,       &f.homephone,
+          &f.corpphone,   &f.fax,         &f.otherphone, &f.homeaddr,     &f.corpaddr,
+          &f.corporation, &f.department,  &f.headship,  &f.email,         &f.nativeplace,
+          &f.qq,          &f.msn,         &f.gtalk,     &f.school,        &f.speciality,
+          &f.trainingexp, &f.jobexp,      &f.hobby,     &f.taboo,         &f.folk,
+          &f.shengxiao,   &f.constellation, &f.boodtype, &f.personality,  &f.remark,
+          &f.category})
+        st.Bind(i++, *text);
+    BindDay(st, i++, NextBirthdayReminder(f.birthday, f.lunarBirthday, today));
+}
+
+} // namespace
+
+bool Load(wxSQLite3Database& db, const wxString& pk, FellowRecord* fellow)
+{
+    wxSQLite3Statement st = db.PrepareStatement(LoadStatement);
+    st.Bind(1, pk);
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    if (!rs.NextRow())
+        return false;
+    FellowRecord& f = *fellow;
+    int c = 0;
+    f.name = rs.GetAsString(c++);
+    f.nickname = rs.GetAsString(c++);
+    f.importance = rs.GetAsString(c++);
+    f.sex = rs.GetAsString(c++);
+    f.birthday = DayNumbers::FromText(rs.GetAsString(c++));
+    f.lunarBirthday = rs.GetInt(c++, 0) != 0;
+    for (wxString* text :
+         {&f.marriage,    &f.health,      &f.mobile,    &f.bkphone,       &f.homephone,
+          &f.corpphone,   &f.fax,         &f.otherphone, &f.homeaddr,     &f.corpaddr,
+          &f.corporation, &f.department,  &f.headship,  &f.email,         &f.nativeplace,
+          &f.qq,          &f.msn,         &f.gtalk,     &f.school,        &f.speciality,
+          &f.trainingexp, &f.jobexp,      &f.hobby,     &f.taboo,         &f.folk,
+          &f.shengxiao,   &f.constellation, &f.boodtype, &f.personality,  &f.remark,
+          &f.category})
+        *text = rs.GetAsString(c++);
+    return true;
+}
+
+wxString Insert(wxSQLite3Database& db, const FellowRecord& fellow, const wxDateTime& today)
+{
+    wxSQLite3Statement st = db.PrepareStatement(InsertStatement);
+    BindValues(st, fellow, today);
+    st.ExecuteUpdate();
+    return db.GetLastRowId().ToString();
+}
+
+int Update(wxSQLite3Database& db, const FellowRecord& fellow, const wxString& pk,
+           const wxDateTime& today)
+{
+    wxSQLite3Statement st = db.PrepareStatement(UpdateStatement);
+    BindValues(st, fellow, today);
+    st.Bind(kColumns + 2, pk);
+    return st.ExecuteUpdate();
+}
+
+void List(wxSQLite3Database& db, const FellowFilter& filter, std::vector<FellowListRow>* rows)
+{
+    // A default category is stored in the language the contact was saved
+    // under; searching for one finds it in either.
+    wxArrayString categories;
+    const int category = CategoryDefaults().Find(filter.category);
+    if (category != wxNOT_FOUND)
+        categories = CategoryDefaults().Forms(size_t(category));
+    else
+        categories.Add(filter.category);
+
+    wxString sql = ListStatement;
+    for (size_t n = 1; n < categories.size(); ++n)
+        sql += ListCategoryForm;
+    sql += ListOrder;
+
+    wxSQLite3Statement st = db.PrepareStatement(sql);
+    int i = 1;
+    for (const wxString* text : {&filter.name, &filter.mobile, &filter.email,
+                                 &filter.corporation, &filter.headship, &filter.homeaddr})
+        st.Bind(i++, "%" + *text + "%");
+    for (const wxString& form : categories)
+        st.Bind(i++, "%" + form + "%");
+
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    while (rs.NextRow()) {
+        FellowListRow row;
+        row.pk = rs.GetAsString(0);
+        row.name = rs.GetAsString(1);
+        row.mobile = rs.GetAsString(2);
+        row.email = rs.GetAsString(3);
+        row.category = rs.GetAsString(4);
+        row.homeaddr = rs.GetAsString(5);
+        rows->push_back(row);
+    }
+}
+
+int DeleteWithLog(wxSQLite3Database& db, const wxString& pk)
+{
+    wxSQLite3Transaction transaction(&db);
+    int deleted = 0;
+    {
+        wxSQLite3Statement st = db.PrepareStatement(DeleteStatement);
+        st.Bind(1, pk);
+        deleted = st.ExecuteUpdate();
+    }
+    wxSQLite3Statement st = db.PrepareStatement(DeleteLogStatement);
+    st.Bind(1, pk);
+    st.ExecuteUpdate();
+    st.Finalize();
+    transaction.Commit();
+    return deleted;
+}
+
+const ChoiceList& CategoryDefaults()
+{
+    static const ChoiceList defaults{L"同学", L"同事", L"朋友", L"亲戚", L"客户", L"供应商"};
+    return defaults;
+}
+
+wxArrayString Categories(wxSQLite3Database& db)
+{
+    return CategoryChoices(db, CategoryStatement, CategoryDefaults());
+}
+
+const ChoiceList& Importances()
+{
+    // Blanks pad the shorter ratings on the left so the stars line up on the
+    // right; they belong to the stored value.
+    static const ChoiceList list{L"       ★  ", L"     ★★  ", L"    ★★★", L"   ★★★★",
+                                 L"  ★★★★★"};
+    return list;
+}
+
+const ChoiceList& Sexes()
+{
+    static const ChoiceList list{L"男", L"女"};
+    return list;
+}
+
+const ChoiceList& Marriages()
+{
+    static const ChoiceList list{L"未婚", L"已婚", L"离异", L"再婚"};
+    return list;
+}
+
+const ChoiceList& Zodiacs()
+{
+    static const ChoiceList list{L"",   L"鼠", L"牛", L"虎", L"兔", L"龙", L"蛇",
+                                 L"马", L"羊", L"猴", L"鸡", L"狗", L"猪"};
+    return list;
+}
+
+const ChoiceList& StarSigns()
+{
+    static const ChoiceList list{L" ",    L"水瓶", L"双鱼", L"牡羊", L"金牛", L"双子", L"巨蟹",
+                                 L"狮子", L"处女", L"天秤", L"天蝎", L"射手", L"摩羯"};
+    return list;
+}
+
+void ListContacts(wxSQLite3Database& db, const wxString& fellowPk,
+                  std::vector<FellowContactRow>* rows)
+{
+    wxSQLite3Statement st = db.PrepareStatement(ListContactsStatement);
+    st.Bind(1, fellowPk);
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    while (rs.NextRow()) {
+        FellowContactRow row;
+        row.pk = rs.GetAsString(0);
+        row.contactDay = rs.GetAsString(1);
+        row.contactType = rs.GetAsString(2);
+        row.contactDesc = rs.GetAsString(3);
+        rows->push_back(row);
+    }
+}
+
+wxString InsertContact(wxSQLite3Database& db, const FellowContactRecord& entry)
+{
+    wxSQLite3Statement st = db.PrepareStatement(InsertContactStatement);
+    st.Bind(1, entry.fellowPk);
+    BindDay(st, 2, entry.contactDay);
+    st.Bind(3, entry.contactType);
+    st.Bind(4, entry.contactDesc);
+    st.ExecuteUpdate();
+    return db.GetLastRowId().ToString();
+}
+
+int UpdateContact(wxSQLite3Database& db, const FellowContactRecord& entry, const wxString& pk)
+{
+    wxSQLite3Statement st = db.PrepareStatement(UpdateContactStatement);
+    BindDay(st, 1, entry.contactDay);
+    st.Bind(2, entry.contactType);
+    st.Bind(3, entry.contactDesc);
+    st.Bind(4, pk);
+    return st.ExecuteUpdate();
+}
+
+int DeleteContact(wxSQLite3Database& db, const wxString& pk)
+{
+    wxSQLite3Statement st = db.PrepareStatement(DeleteContactStatement);
+    st.Bind(1, pk);
+    return st.ExecuteUpdate();
+}
+
+const ChoiceList& ContactTypeDefaults()
+{
+    static const ChoiceList defaults{L"面谈", L"电话", L"网络"};
+    return defaults;
+}
+
+wxArrayString ContactTypes(wxSQLite3Database& db)
+{
+    return CategoryChoices(db, ContactTypeStatement, ContactTypeDefaults());
+}
+
+} // namespace FellowTable

@@ -1,0 +1,174 @@
+// Tables TFellow (one row per contact) and TFellowContact (one row per entry
+// of a contact's log, tied to the contact by `fellowpk`).  Every statement the
+// contact editor, its log page, the log-entry editor and the contact pane run
+// on them, the binding of their values and their fixed choice lists live
+// here, so each column order is written down once.
+#pragma once
+
+#include <vector>
+
+#include <wx/arrstr.h>
+#include <wx/datetime.h>
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+#include "app/ChoiceText.h"
+#include "contacts/Birthday.h"
+
+// One contact as the editor writes it: the 37 columns from `name` to
+// `category`.  Choice columns hold the text the user saw when choosing.
+struct FellowRecord {
+    wxString name;
+    wxString nickname;
+    wxString importance;
+    wxString sex;
+    DayNumbers birthday;  // not set: no birthday (NULL)
+    bool lunarBirthday = false;  // `birthdaytype`: the birthday holds lunar numbers
+    wxString marriage;
+    wxString health;
+    wxString mobile;
+    wxString bkphone;
+    wxString homephone;
+    wxString corpphone;
+    wxString fax;
+    wxString otherphone;
+    wxString homeaddr;
+    wxString corpaddr;
+    wxString corporation;
+    wxString department;
+    wxString headship;
+    wxString email;
+    wxString nativeplace;
+    wxString qq;
+    wxString msn;
+    wxString gtalk;
+    wxString school;
+    wxString speciality;
+    wxString trainingexp;
+    wxString jobexp;
+    wxString hobby;
+    wxString taboo;
+    wxString folk;
+    wxString shengxiao;
+    wxString constellation;
+    wxString boodtype;
+    wxString personality;
+    wxString remark;
+    wxString category;
+};
+
+// The contact pane's search: each text is looked for anywhere in its column
+// ('%' and '_' act as wildcards); an empty one does not restrict the list.
+struct FellowFilter {
+    wxString name;
+    wxString mobile;
+    wxString email;
+    wxString category;
+    wxString corporation;
+    wxString headship;
+    wxString homeaddr;
+};
+
+// What the contact pane shows of a contact.
+struct FellowListRow {
+    wxString pk;
+    wxString name;
+    wxString mobile;
+    wxString email;
+    wxString category;
+    wxString homeaddr;
+};
+
+// One entry of a contact's log as the entry editor writes it.
+struct FellowContactRecord {
+    wxString fellowPk;   // the contact's key; an update leaves it as stored
+    wxDateTime contactDay;  // invalid: NULL
+    wxString contactType;
+    wxString contactDesc;
+};
+
+// What the log page shows of an entry.
+struct FellowContactRow {
+    wxString pk;
+    wxString contactDay;  // as stored
+    wxString contactType;
+    wxString contactDesc;
+};
+
+namespace FellowTable {
+
+// Statement texts.  Values always travel as bound parameters.
+extern const char* const LoadStatement;
+extern const char* const InsertStatement;
+extern const char* const UpdateStatement;
+extern const char* const CategoryStatement;
+extern const char* const ContactTypeStatement;
+
+// Longest texts the editor's fields take.
+const int kTextLimit = 100;
+const int kLongTextLimit = 2000;
+
+// --- Contacts ---
+
+// The contact with key `pk`; false when there is no such row.
+bool Load(wxSQLite3Database& db, const wxString& pk, FellowRecord* fellow);
+
+// Inserts the contact, its birthday's next reminder day computed for
+// `today` (NextBirthdayReminder); returns the new row's key as text.
+wxString Insert(wxSQLite3Database& db, const FellowRecord& fellow, const wxDateTime& today);
+
+// Writes the contact over row `pk`, the reminder day computed again for
+// `today` and the reminder time cleared, so a postponed reminder starts
+// over; returns the number of rows changed (0 when the row is gone).
+int Update(wxSQLite3Database& db, const FellowRecord& fellow, const wxString& pk,
+           const wxDateTime& today);
+
+// The contacts that pass `filter`, by name, appended to `rows` as they are
+// read (so the rows read before an error stay).  A category filter that is
+// a default category in either UI language finds it in both.
+void List(wxSQLite3Database& db, const FellowFilter& filter, std::vector<FellowListRow>* rows);
+
+// Deletes contact `pk` and its whole log in one transaction: both or
+// neither.  Returns the number of contacts deleted.
+int DeleteWithLog(wxSQLite3Database& db, const wxString& pk);
+
+// The six default contact categories, in the order the lists show them.
+const ChoiceList& CategoryDefaults();
+
+// The category list of the editor and the pane: the defaults, then up to 30
+// distinct stored categories in the database's order, leaving out the empty
+// one and those that are a default in either language.
+wxArrayString Categories(wxSQLite3Database& db);
+
+// The fixed choice lists of the editor, in display order.  The first
+// zodiac item is the empty text, the first star sign a single blank.
+const ChoiceList& Importances();
+const ChoiceList& Sexes();
+const ChoiceList& Marriages();
+const ChoiceList& Zodiacs();
+const ChoiceList& StarSigns();
+
+// --- The contact log ---
+
+// The log of contact `fellowPk`, earliest first (entries of one day in the
+// order they were made), appended to `rows` as they are read.
+void ListContacts(wxSQLite3Database& db, const wxString& fellowPk,
+                  std::vector<FellowContactRow>* rows);
+
+// Inserts a log entry; returns the new row's key as text.
+wxString InsertContact(wxSQLite3Database& db, const FellowContactRecord& entry);
+
+// Writes day, type and description over entry `pk`; returns the number of
+// rows changed (0 when the row is gone).
+int UpdateContact(wxSQLite3Database& db, const FellowContactRecord& entry, const wxString& pk);
+
+// Deletes log entry `pk`; returns the number of rows deleted.
+int DeleteContact(wxSQLite3Database& db, const wxString& pk);
+
+// The three default contact types, in the order the list shows them.
+const ChoiceList& ContactTypeDefaults();
+
+// The type list of the entry editor, by the same rule as the categories.
+wxArrayString ContactTypes(wxSQLite3Database& db);
+
+} // namespace FellowTable

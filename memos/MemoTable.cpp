@@ -1,0 +1,144 @@
+#include "memos/MemoTable.h"
+
+namespace MemoTable {
+
+const char* const LoadStatement =
+    "select title,desc,beginday,category,createtime,desc_text from TMemo where pk = ?";
+const char* const InsertStatement =
+    "insert into TMemo(title,desc,beginday,category,desc_text,createtime) values(?,?,?,?,?,?)";
+const char* const UpdateStatement =
+    "update TMemo set title=?,desc=?,beginday=?,category=?,desc_text=?,createtime=? where pk = ?";
+const char* const CategoryStatement = "select distinct category from TMemo limit 30";
+const char* const DeleteStatement = "delete from TMemo where pk = ?";
+
+namespace {
+
+// The pane's list.  The texts are patterns bound as values; a NULL column
+// counts as empty, so such a row is listed when nothing is searched.  The
+// summary is cut in the query, so a long body's text is never carried whole.
+const char* const ListStatement =
+    "select pk,title,substr(ifnull(desc_text,''),1,?),category,beginday,createtime from TMemo "
+    "where ifnull(title,'') like ? and ifnull(category,'') like ? "
+    "and ifnull(desc_text,'') like ?";
+const char* const ListFromDay = " and beginday >= ?";
+const char* const ListToDay = " and beginday <= ?";
+const char* const ListOrder = " order by beginday asc, createtime asc";
+
+// The XML declaration a document starts with; not a user-visible text.
+const char* const DocumentPrefix = "<?xml";
+
+// Parameters 1-6, in the order of the insert's column list.
+void BindValues(wxSQLite3Statement& st, const MemoRecord& m)
+{
+    st.Bind(1, m.title);
+    st.Bind(2, m.desc);
+    if (m.beginDay.IsValid())
+        st.Bind(3, stored::FormatDay(m.beginDay));
+    else
+        st.BindNull(3);
+    st.Bind(4, m.category);
+    st.Bind(5, m.descText);
+    st.Bind(6, stored::FormatTime(m.createTime));
+}
+
+wxDateTime DayAt(wxSQLite3ResultSet& rs, int column)
+{
+    return rs.IsNull(column) ? wxInvalidDateTime : stored::ParseDay(rs.GetAsString(column));
+}
+
+TimeOfDay TimeAt(wxSQLite3ResultSet& rs, int column)
+{
+    return rs.IsNull(column) ? TimeOfDay() : stored::ParseTime(rs.GetAsString(column));
+}
+
+} // namespace
+
+bool Load(wxSQLite3Database& db, const wxString& pk, MemoRecord* memo)
+{
+    wxSQLite3Statement st = db.PrepareStatement(LoadStatement);
+    st.Bind(1, pk);
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    if (!rs.NextRow())
+        return false;
+    memo->title = rs.GetAsString(0);
+    memo->desc = rs.GetAsString(1);
+    memo->beginDay = DayAt(rs, 2);
+    memo->category = rs.GetAsString(3);
+    memo->createTime = TimeAt(rs, 4);
+    memo->descText = rs.GetAsString(5);
+    return true;
+}
+
+wxString Insert(wxSQLite3Database& db, const MemoRecord& memo)
+{
+    wxSQLite3Statement st = db.PrepareStatement(InsertStatement);
+    BindValues(st, memo);
+    st.ExecuteUpdate();
+    return db.GetLastRowId().ToString();
+}
+
+int Update(wxSQLite3Database& db, const MemoRecord& memo, const wxString& pk)
+{
+    wxSQLite3Statement st = db.PrepareStatement(UpdateStatement);
+    BindValues(st, memo);
+    st.Bind(7, pk);
+    return st.ExecuteUpdate();
+}
+
+void List(wxSQLite3Database& db, const MemoFilter& filter, std::vector<MemoListRow>* rows)
+{
+    wxString sql = ListStatement;
+    if (filter.fromDay.IsValid())
+        sql += ListFromDay;
+    if (filter.toDay.IsValid())
+        sql += ListToDay;
+    sql += ListOrder;
+
+    wxSQLite3Statement st = db.PrepareStatement(sql);
+    int i = 1;
+    st.Bind(i++, int(kSummaryLength));
+    st.Bind(i++, "%" + filter.title + "%");
+    st.Bind(i++, "%" + filter.category + "%");
+    st.Bind(i++, "%" + filter.descText + "%");
+    if (filter.fromDay.IsValid())
+        st.Bind(i++, stored::FormatDay(filter.fromDay));
+    if (filter.toDay.IsValid())
+        st.Bind(i++, stored::FormatDay(filter.toDay));
+
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    while (rs.NextRow()) {
+        MemoListRow row;
+        row.pk = rs.GetAsString(0);
+        row.title = rs.GetAsString(1);
+        row.summary = rs.GetAsString(2);
+        row.category = rs.GetAsString(3);
+        row.beginDay = rs.GetAsString(4);
+        row.createTime = TimeAt(rs, 5);
+        rows->push_back(row);
+    }
+}
+
+int Delete(wxSQLite3Database& db, const wxString& pk)
+{
+    wxSQLite3Statement st = db.PrepareStatement(DeleteStatement);
+    st.Bind(1, pk);
+    return st.ExecuteUpdate();
+}
+
+const ChoiceList& CategoryDefaults()
+{
+    static const ChoiceList defaults{L"心情", L"健康", L"娱乐", L"运动", L"学习", L"资料"};
+    return defaults;
+}
+
+wxArrayString Categories(wxSQLite3Database& db)
+{
+    return CategoryChoices(db, CategoryStatement, CategoryDefaults());
+}
+
+bool IsDocument(const wxString& desc)
+{
+    return desc.StartsWith(DocumentPrefix);
+}
+
+} // namespace MemoTable

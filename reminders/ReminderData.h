@@ -1,0 +1,53 @@
+// The reminders' database work, each piece on the caller's open connection:
+// the check of a minute (passed birthday days moved on, then what is due),
+// and moving or clearing one reminder.  The rules come from ReminderRules,
+// the statements from the two tables' files.  Database errors leave as
+// wxSQLite3Exception for the caller to report.
+#pragma once
+
+#include <vector>
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+#include "plans/PlanTable.h"
+#include "reminders/FellowReminderTable.h"
+
+enum class ReminderKind { Birthday, Task };
+
+// What is due at one check.
+struct DueReminders {
+    std::vector<BirthdayReminder> birthdays;
+    std::vector<PlanReminder> tasks;
+};
+
+namespace ReminderData {
+
+// The indexes the checks read through, as the seed database has them.
+extern const char* const IndexStatements[2];
+
+// Creates the indexes a database made before them lacks.  They only make
+// the check fast, so a database that cannot take them now (read-only,
+// busy) is checked without them and they are tried again next time.
+void EnsureIndexes(wxSQLite3Database& db);
+
+// Moves each birthday whose reminder day lies before `day` (the program
+// was not running on its day, or nobody acted on it) to its next
+// occurrence, all in one transaction; returns how many were moved.
+int MovePassedBirthdays(wxSQLite3Database& db, const wxDateTime& day);
+
+// One check of `day` (a local date) at the clock time `now`: the indexes,
+// the passed birthdays, then the due birthdays and tasks, appended to `due`
+// as they are read (so the rows read before an error stay).
+void Check(wxSQLite3Database& db, const wxDateTime& day, const wxDateTime& now, DueReminders* due);
+
+// "Remind me later": the reminder `pk` is due again at `t` (see
+// DelayedTime).
+void Delay(wxSQLite3Database& db, ReminderKind kind, const wxString& pk, const wxDateTime& t);
+
+// Retires reminder `pk`: a task's reminder is switched off, a birthday
+// moves on to its next occurrence without a time.
+void Clear(wxSQLite3Database& db, ReminderKind kind, const wxString& pk);
+
+} // namespace ReminderData

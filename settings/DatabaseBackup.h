@@ -1,0 +1,55 @@
+// Backing the database up and restoring it, as plain functions: the
+// automatic backup (at shut-down and from the settings dialog), and the
+// copies to and from a place the user chooses (backup dialog).  Each shows
+// its own messages; none needs a dialog of its own to run.
+#pragma once
+
+#include <wx/string.h>
+
+class wxWindow;
+
+// Copies the database to "backup/razuzaza.db" and to a dated copy in the
+// same folder, records the time in the settings, keeps at most numOfBkFiles
+// dated copies and removes what earlier copies killed part-way left behind.
+// False, after "备份不成功！", when a copy failed: then no time is recorded
+// and nothing is removed (a latest copy made before the dated copy failed
+// stays, being whole).
+bool MakeAutomaticBackup();
+
+// Removes the temporary files that a backup or a restore killed part-way
+// left: in the backup folder, and the live database's own beside it.
+void RemoveLeftoverTemporaries();
+
+// What the restore check finds of a file offered to restore from.
+enum class RestoreSource {
+    Valid,
+    Missing,       // no file there
+    LiveDatabase,  // the database in use itself, under whatever path
+    Unreadable,    // not a database under the program's key, or damaged
+    Foreign,       // a database, but without the program's tables
+};
+
+// Looks at the file without changing it: opened for reading only with the
+// program's key, it must hold all the program's tables and pass SQLite's
+// quick check.
+RestoreSource CheckRestoreSource(const wxString& path);
+
+// Puts a copy of `source` in place of the live database, which no
+// connection may have open: the live file goes to the safety copy in the
+// backup folder first, and the new one takes its place in one rename, so a
+// restore killed part-way leaves either database whole.  No check, no
+// message; false with `error` set when nothing was replaced.
+bool ReplaceLiveDatabase(const wxString& source, wxString* error);
+
+// The settings dialog's restore: asks first (the question's parent is
+// `parent`), then restores "backup/razuzaza.db" if it passes the check.
+// True when the database was replaced; every window has then been told.
+bool RestoreFromBackupFolder(wxWindow* parent);
+
+// The backup dialog's two operations.  A copy of the database into `folder`
+// (never the program's own folder); true when it was made.
+bool BackupToFolder(const wxString& folder);
+// A restore from the file `path`: checked, then asked about (the question's
+// parent is `parent`).  True when the database was replaced; every window
+// has then been told.
+bool RestoreFromFile(const wxString& path, wxWindow* parent);

@@ -1,0 +1,267 @@
+// Restoring the database: the check of the file offered, the replacement of
+// the live file with its safety copy, and the restore from the backup folder
+// with its question and messages.  (The panes after a restore: the backup
+// dialog's test.)
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include <wx/filename.h>
+
+#include "app/Database.h"
+#include "settings/BackupFiles.h"
+#include "settings/DatabaseBackup.h"
+#include "tests/settings/BackupChecks.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/ProgramFolder.h"
+
+using backuptest::AddMemos;
+using backuptest::Bytes;
+using backuptest::CopyHalfWritten;
+using backuptest::Integrity;
+using backuptest::MemoCount;
+using testsupport::Dialogs;
+using testsupport::FilesIn;
+using testsupport::ProgramFolder;
+
+namespace {
+
+// A database file beside the program, made from the seed with `memos`
+// memos in it.
+void MakeDatabase(const ProgramFolder& folder, const wxString& name, int memos)
+{
+    ASSERT_TRUE(wxCopyFile(testsupport::SeedFolder() + "/razuzaza.db", folder.File(name)));
+    if (memos > 0)
+        AddMemos(folder.File(name), memos, unsigned(memos));
+}
+
+// A database with the given tables, plain SQLite or under the program's key.
+void MakeTables(const wxString& file, bool encrypted, std::vector<const char*> tables)
+{
+    wxSQLite3Database db;
+    if (encrypted)
+        OpenDatabaseFile(&db, file, true);
+    else
+        db.Open(file, wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
+    for (const char* table : tables)
+        db.ExecuteUpdate(wxString::Format("create table %s (pk integer primary key, name text, value text)", table));
+    db.Close();
+}
+
+void Damage(const wxString& file, wxFileOffset at, size_t length)
+{
+    wxFile f(file, wxFile::read_write);
+    ASSERT_TRUE(f.IsOpened());
+    f.Seek(at);
+    const std::string junk(length, '\x5a');
+    f.Write(junk.data(), junk.size());
+}
+
+void Truncate(const wxString& file, size_t keep)
+{
+    const std::string bytes = Bytes(file);
+    wxFile f(file, wxFile::write);
+    f.Write(bytes.data(), keep);
+}
+
+class Restore : public testing::Test {
+protected:
+    void SetUp() override { AddMemos(folder.File("razuzaza.db"), 20, 1); }
+
+    // Every file of the folder and of the backup folder with its bytes.
+    std::map<wxString, std::string> Snapshot()
+    {
+        std::map<wxString, std::string> files;
+        for (const wxString& name : FilesIn(folder.Path()))
+            files[name] = Bytes(folder.File(name));
+        for (const wxString& name : FilesIn(folder.File("backup")))
+            files["backup/" + name] = Bytes(folder.File("backup/" + name));
+        return files;
+    }
+
+    ProgramFolder folder;
+};
+
+} // namespace
+
+TEST_F(Restore, CheckRefusesWhatIsNotAWholeDatabaseOfTheProgramAndChangesNothing)
+{
+    MakeDatabase(folder, "valid.db", 30);
+    folder.WriteFile("text.db", "just some text, not a database at all");
+    MakeTables(folder.File("plain.db"), false,
+               {"TConfig", "TPlan", "TMemo", "TFellow", "TFellowContact", "TFinance"});
+    MakeTables(folder.File("empty.db"), true, {});
+    // All the old check asked for.
+    MakeTables(folder.File("memo-only.db"), true, {"TMemo"});
+    MakeTables(folder.File("no-finance.db"), true, {"TConfig", "TPlan", "TMemo", "TFellow", "TFellowContact"});
+    MakeDatabase(folder, "damaged.db", 30);
+    Damage(folder.File("damaged.db"), 5 * 4096 + 700, 64);
+    MakeDatabase(folder, "truncated.db", 30);
+    Truncate(folder.File("truncated.db"), size_t(wxFileName::GetSize(folder.File("truncated.db")).GetValue() / 2));
+    // Its journal would mend it, but only by writing to it.
+    CopyHalfWritten(folder.File("valid.db"), folder.File("half-written.db"));
+    ASSERT_EQ(symlink(folder.File("razuzaza.db").fn_str(), folder.File("link.db").fn_str()), 0);
+    ASSERT_EQ(link(folder.File("razuzaza.db").fn_str(), folder.File("hard.db").fn_str()), 0);
+
+    const struct {
+        wxString path;
+        RestoreSource found;
+    } cases[] = {
+        {"valid.db", RestoreSource::Valid},
+        {folder.File("valid.db"), RestoreSource::Valid},
+        {"", RestoreSource::Missing},
+        {"nowhere.db", RestoreSource::Missing},
+        {"backup", RestoreSource::Missing},
+        {"text.db", RestoreSource::Unreadable},
+        {"plain.db", RestoreSource::Unreadable},
+        {"damaged.db", RestoreSource::Unreadable},
+        {"truncated.db", RestoreSource::Unreadable},
+        {"half-written.db", RestoreSource::Unreadable},
+        {"empty.db", RestoreSource::Foreign},
+        {"memo-only.db", RestoreSource::Foreign},
+        {"no-finance.db", RestoreSource::Foreign},
+        {"razuzaza.db", RestoreSource::LiveDatabase},
+        {folder.File("razuzaza.db"), RestoreSource::LiveDatabase},
+        {"./razuzaza.db", RestoreSource::LiveDatabase},
+        {"backup/../razuzaza.db", RestoreSource::LiveDatabase},
+        {"link.db", RestoreSource::LiveDatabase},
+        {"hard.db", RestoreSource::LiveDatabase},
+    };
+    const auto before = Snapshot();
+    for (const auto& c : cases)
+        EXPECT_EQ(int(CheckRestoreSource(c.path)), int(c.found)) << c.path;
+    EXPECT_TRUE(Snapshot() == before) << "the check changed a file";
+    // The fixture's half-written file is a database its journal mends.
+    EXPECT_EQ(Integrity(folder.File("half-written.db")), "ok");
+}
+
+TEST_F(Restore, ReplacementKeepsTheLiveFileAsSafetyCopyAndLeavesNoStaleJournal)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const ProgramFolder&)> prepare;
+        long safetyMemos;  // -1: no safety copy
+    };
+    const Case cases[] = {
+        {"a whole live file", [](const ProgramFolder&) {}, 20},
+        // Rolled back before it is kept: the safety copy is the database as
+        // last committed.
+        {"a live file whose last write never finished",
+         [](const ProgramFolder& f) {
+             MakeDatabase(f, "other.db", 40);
+             CopyHalfWritten(f.File("other.db"), f.File("razuzaza.db"));
+         },
+         40},
+        // Nothing rolls this journal back; on the new file it would do damage.
+        {"no live file, its journal left",
+         [](const ProgramFolder& f) {
+             MakeDatabase(f, "other.db", 40);
+             CopyHalfWritten(f.File("other.db"), f.File("razuzaza.db"));
+             ASSERT_TRUE(wxRemoveFile(f.File("razuzaza.db")));
+         },
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder fresh;
+        AddMemos(fresh.File("razuzaza.db"), 20, 1);
+        MakeDatabase(fresh, "source.db", 30);
+        const std::string source = Bytes(fresh.File("source.db"));
+        c.prepare(fresh);
+
+        wxString error;
+        ASSERT_TRUE(ReplaceLiveDatabase("source.db", &error)) << error;
+        EXPECT_TRUE(Bytes(fresh.File("razuzaza.db")) == source);
+        EXPECT_EQ(Integrity(fresh.File("razuzaza.db")), "ok");
+        EXPECT_EQ(MemoCount(fresh.File("razuzaza.db")), 30);
+        if (c.safetyMemos < 0) {
+            EXPECT_FALSE(wxFileExists(fresh.File("backup/" + SafetyCopyName())));
+        } else {
+            EXPECT_EQ(Integrity(fresh.File("backup/" + SafetyCopyName())), "ok");
+            EXPECT_EQ(MemoCount(fresh.File("backup/" + SafetyCopyName())), c.safetyMemos);
+        }
+        std::vector<wxString> files = FilesIn(fresh.Path());
+        files.erase(std::remove_if(files.begin(), files.end(),
+                                   [](const wxString& n) { return !n.StartsWith("razuzaza.db") && !n.StartsWith("."); }),
+                    files.end());
+        EXPECT_EQ(files, std::vector<wxString>{"razuzaza.db"});
+        EXPECT_EQ(FilesIn(fresh.File("backup")), (c.safetyMemos < 0 ? std::vector<wxString>{}
+                                                                     : std::vector<wxString>{SafetyCopyName()}));
+    }
+}
+
+TEST_F(Restore, FromTheSafetyCopyItselfSwapsTheTwo)
+{
+    MakeDatabase(folder, "source.db", 30);
+    wxString error;
+    ASSERT_TRUE(ReplaceLiveDatabase("source.db", &error)) << error;
+    ASSERT_EQ(MemoCount(folder.File("razuzaza.db")), 30);
+    ASSERT_TRUE(ReplaceLiveDatabase("backup/" + SafetyCopyName(), &error)) << error;
+    EXPECT_EQ(MemoCount(folder.File("razuzaza.db")), 20);
+    EXPECT_EQ(MemoCount(folder.File("backup/" + SafetyCopyName())), 30);
+}
+
+TEST_F(Restore, WithoutPlaceForTheSafetyCopyNothingIsReplaced)
+{
+    MakeDatabase(folder, "source.db", 30);
+    ASSERT_TRUE(wxFileName::Rmdir(folder.File("backup"), wxPATH_RMDIR_RECURSIVE));
+    const std::string live = Bytes(folder.File("razuzaza.db"));
+    wxString error;
+    EXPECT_FALSE(ReplaceLiveDatabase("source.db", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(Bytes(folder.File("razuzaza.db")) == live);
+    EXPECT_FALSE(wxFileExists(folder.File(".razuzaza.db.tmp")));
+}
+
+TEST_F(Restore, FromTheBackupFolderAsksChecksAndReports)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const ProgramFolder&)> prepare;
+        std::vector<int> answers;
+        std::vector<const wchar_t*> messages;
+        bool restored;
+    };
+    const wchar_t* const question = L"恢复数据库将覆盖现有的数据，确认要恢复？";
+    const Case cases[] = {
+        {"answered no", [](const ProgramFolder& f) { MakeDatabase(f, "backup/razuzaza.db", 30); }, {wxID_NO},
+         {question}, false},
+        {"no backup yet", [](const ProgramFolder&) {}, {wxID_YES, wxID_OK}, {question, L"尚未做任何备份！"}, false},
+        {"not a database",
+         [](const ProgramFolder& f) { f.WriteFile("backup/razuzaza.db", "text"); },
+         {wxID_YES, wxID_OK, wxID_OK},
+         {question, L"指定的文件不是一个有效的数据库文件！", L"恢复不成功！"},
+         false},
+        {"not the program's database",
+         [](const ProgramFolder& f) { MakeTables(f.File("backup/razuzaza.db"), true, {"TMemo"}); },
+         {wxID_YES, wxID_OK},
+         {question, L"恢复不成功！"},
+         false},
+        {"a whole backup", [](const ProgramFolder& f) { MakeDatabase(f, "backup/razuzaza.db", 30); },
+         {wxID_YES, wxID_OK}, {question, L"恢复成功！"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder fresh;
+        AddMemos(fresh.File("razuzaza.db"), 20, 1);
+        c.prepare(fresh);
+        const std::string live = Bytes(fresh.File("razuzaza.db"));
+        const std::string backup = Bytes(fresh.File("backup/razuzaza.db"));
+
+        Dialogs::Reset();
+        for (int answer : c.answers)
+            Dialogs::Answer(answer);
+        EXPECT_EQ(RestoreFromBackupFolder(nullptr), c.restored);
+        std::vector<wxString> expected(c.messages.begin(), c.messages.end());
+        EXPECT_EQ(Dialogs::Messages(), expected);
+        for (const auto& seen : Dialogs::Seen())
+            EXPECT_EQ(seen.title, wxString(L"禄麦助理提醒您"));
+        if (c.restored) {
+            EXPECT_TRUE(Bytes(fresh.File("razuzaza.db")) == backup);
+            EXPECT_TRUE(Bytes(fresh.File("backup/" + SafetyCopyName())) == live);
+        } else {
+            EXPECT_TRUE(Bytes(fresh.File("razuzaza.db")) == live);
+            EXPECT_FALSE(wxFileExists(fresh.File("backup/" + SafetyCopyName())));
+        }
+    }
+}

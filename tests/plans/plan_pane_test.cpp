@@ -206,6 +206,16 @@ TEST_F(PlanPane, RowsWithoutTitleOrStatusAreListed)
     EXPECT_EQ(Outline(), "甲");
 }
 
+// A plan completed under the other UI language is drawn completed too.
+TEST_F(PlanPane, CompletedUnderEitherLanguageIsGrey)
+{
+    AddPlan(L"中", DayFromToday(0), wxString(), L"已完成");
+    AddPlan(L"英", DayFromToday(1), wxString(), "Completed");
+    AddPlan(L"未", DayFromToday(2), wxString(), "In progress");
+    Build();
+    EXPECT_EQ(Outline(), "中~,英~,未");
+}
+
 TEST_F(PlanPane, CalendarDayAndTodayListTheirDayOnly)
 {
     AddPlan(L"今天一", DayFromToday(0));

@@ -329,7 +329,8 @@ void MainFrame::OnMenuCommand(wxCommandEvent& event)
     case ID_WEB_SITE:
         // The program's web page is its own help, read from the program's
         // folder: nothing is fetched from outside.
-        Browser::Current().Open(HelpSystem::StartPageUrl());
+        if (!Browser::Current().Open(HelpSystem::StartPageUrl()))
+            ShowMessage(wxString::Format(_(L"不能打开网页：%s"), HelpSystem::StartPageUrl()));
         break;
     }
 }

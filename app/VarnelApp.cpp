@@ -20,6 +20,7 @@ MainFrame* g_mainFrame = nullptr;
 
 bool VarnelApp::OnInit()
 {
+    KeepToolkitLogOffScreen();
     InstallHeadlessDialogs();
 
     // The program's files lie beside it, whatever the current directory.

@@ -288,6 +288,14 @@ TEST_F(MainWindow, HelpOpensAtTheContentsAndTheLicence)
     EXPECT_EQ(browser.opened[0], HelpSystem::StartPageUrl());
     EXPECT_TRUE(browser.opened[0].StartsWith("file://")) << browser.opened[0];
     EXPECT_TRUE(wxFileExists(folder.File("help/index.html")));
+    // No browser could open it: the program says so itself.
+    browser.opens = false;
+    Dialogs::Reset();
+    Dialogs::Answer(wxID_OK);
+    Command(frame, ID_WEB_SITE);
+    ASSERT_EQ(Dialogs::Messages().size(), 1u);
+    EXPECT_EQ(Dialogs::Messages()[0], wxString(L"不能打开网页：") + HelpSystem::StartPageUrl());
+    EXPECT_EQ(Dialogs::Seen()[0].title, wxString(L"禄麦助理提醒您"));
 
     // The help window goes with the main window.
     ASSERT_TRUE(frame->Shutdown());

@@ -20,10 +20,11 @@ public:
     bool Open(const wxString& url) override
     {
         opened.push_back(url);
-        return true;
+        return opens;
     }
 
     std::vector<wxString> opened;
+    bool opens = true;  // what Open answers: false as when no browser starts
 };
 
 } // namespace testsupport

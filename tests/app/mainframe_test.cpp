@@ -289,7 +289,7 @@ TEST_F(MainWindow, HelpOpensAtTheContentsAndTheLicence)
     EXPECT_TRUE(browser.opened[0].StartsWith("file://")) << browser.opened[0];
     EXPECT_TRUE(wxFileExists(folder.File("help/index.html")));
     // No browser could open it: the program says so itself.
-    browser.opens = false;
+    browser.starts = false;
     Dialogs::Reset();
     Dialogs::Answer(wxID_OK);
     Command(frame, ID_WEB_SITE);

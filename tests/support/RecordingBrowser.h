@@ -20,11 +20,12 @@ public:
     bool Open(const wxString& url) override
     {
         opened.push_back(url);
-        return opens;
+        return starts;
     }
 
     std::vector<wxString> opened;
-    bool opens = true;  // what Open answers: false as when no browser starts
+    // False: as a desktop where no browser starts.
+    bool starts = true;
 };
 
 } // namespace testsupport

@@ -39,7 +39,15 @@ void WritePassword(wxSQLite3Database& db, const wxString& plain)
         throw wxSQLite3Exception(WXSQLITE_ERROR, _(L"无法生成密码的散列值，密码未保存"));
     wxSQLite3Statement st = db.PrepareStatement("update TConfig set value=? where name = 'password'");
     st.Bind(1, stored);
-    st.ExecuteUpdate();
+    const int changed = st.ExecuteUpdate();
+    st.Finalize();
+    // A database that lost its row would otherwise take the change without
+    // a word and go on without a password.
+    if (changed == 0) {
+        wxSQLite3Statement insert = db.PrepareStatement("insert into TConfig(name, value) values('password', ?)");
+        insert.Bind(1, stored);
+        insert.ExecuteUpdate();
+    }
 }
 
 } // namespace ConfigTable

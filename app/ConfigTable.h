@@ -1,6 +1,7 @@
 // Every statement on TConfig, the two settings rows kept in the database:
-// 'needlogin' (ask for the password at start-up) and 'password'.  Rows are
-// only read and updated; the delivered database has both.
+// 'needlogin' (ask for the password at start-up) and 'password'.  The
+// delivered database has both; they are read and updated, and only a lost
+// 'password' row is ever inserted again.
 #pragma once
 
 #include <wx/string.h>
@@ -18,9 +19,9 @@ void WriteNeedLogin(wxSQLite3Database& db, bool needLogin);
 wxString ReadPassword(wxSQLite3Database& db);
 
 // Stores `plain` in its hashed form (an empty password stays empty).  This is
-// what the password-change dialog writes.  Throws wxSQLite3Exception when the
-// update fails, and also when no hash can be made, so that a plain-text
-// password is never written.
+// what the password-change dialog writes; a missing row is put back.  Throws
+// wxSQLite3Exception when the write fails, and also when no hash can be made,
+// so that a plain-text password is never written.
 void WritePassword(wxSQLite3Database& db, const wxString& plain);
 
 } // namespace ConfigTable

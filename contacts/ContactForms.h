@@ -2,20 +2,9 @@
 // the behaviour lives in the classes derived from them.
 #pragma once
 
-#include <wx/dialog.h>
 #include <wx/panel.h>
 
 class UI_FellowPane : public wxPanel {
 public:
     UI_FellowPane(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
-};
-
-class UI_FellowTouchDialog : public wxDialog {
-public:
-    UI_FellowTouchDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                         const wxSize& size, long style, const wxString& name);
-    ~UI_FellowTouchDialog() override;
-
-protected:
-    virtual void OnClose(wxCloseEvent& event) { event.Skip(); }
 };

@@ -1,5 +1,6 @@
 -- The seed database: every table the program reads and writes, and the two
--- settings rows.  The program itself never creates a table or a TConfig row.
+-- settings rows.  The program itself never creates a table; of the TConfig rows
+-- it only puts back a lost 'password' row when the password is changed.
 -- Days are stored as text '%Y-%m-%d', times of day as '%H:%M:%S', flags as
 -- 1/0; choice values are the displayed texts.
 

@@ -1,5 +1,7 @@
 #include "finance/FinanceTable.h"
 
+#include "calendar/LunarCalendar.h"
+
 namespace FinanceTable {
 
 const char* const LoadStatement =
@@ -72,6 +74,14 @@ wxDateTime ParseDay(const wxString& text)
     if (!day.ParseFormat(text, "%Y-%m-%d", &end) || end != text.end())
         return wxInvalidDateTime;
     return day.GetDateOnly();
+}
+
+void MonthOf(const wxDateTime& day, wxDateTime* first, wxDateTime* last)
+{
+    const int year = day.GetYear();
+    const wxDateTime::Month month = day.GetMonth();
+    *first = wxDateTime(1, month, year);
+    *last = wxDateTime(SolarMonthDays(uint16_t(year), uint16_t(int(month) + 1)), month, year);
 }
 
 IncomeRule::IncomeRule() : m_forms(Types().Forms(TypeIncome)) {}

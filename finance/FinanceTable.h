@@ -88,6 +88,10 @@ private:
     wxArrayString m_forms;
 };
 
+// The first and the last day of the month `day` lies in: the pane lists
+// the current month until the user searches otherwise.
+void MonthOf(const wxDateTime& day, wxDateTime* first, wxDateTime* last);
+
 wxString FormatDay(const wxDateTime& day);
 wxDateTime ParseDay(const wxString& text);  // invalid for anything but "%Y-%m-%d"
 

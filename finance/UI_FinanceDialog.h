@@ -20,8 +20,8 @@ public:
                      const wxSize& size, long style, const wxString& name);
     ~UI_FinanceDialog() override;
 
-    static const int kAmountLimit = 20;
-    static const int kDescriptionLimit = 4000;
+    static constexpr int kAmountLimit = 20;
+    static constexpr int kDescriptionLimit = 4000;
 
     wxStaticText* m_dateLabel;
     wxStaticText* m_typeLabel;

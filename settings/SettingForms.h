@@ -10,9 +10,3 @@ public:
     UI_SettingDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                      const wxSize& size, long style, const wxString& name);
 };
-
-class UI_PwdDialog : public wxDialog {
-public:
-    UI_PwdDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                 const wxSize& size, long style, const wxString& name);
-};

@@ -1,8 +1,10 @@
-// Amount texts and sums in fen, without windows.
+// Amount texts and sums in fen, and the pane's first date range, without
+// windows.
 #include <limits>
 
 #include <gtest/gtest.h>
 
+#include "finance/FinanceTable.h"
 #include "finance/Money.h"
 
 using money::Fen;
@@ -166,4 +168,27 @@ TEST(Money, SumsSaturateInsteadOfWrappingRound)
     negative.Add(true, min);
     negative.Add(false, 1);
     EXPECT_EQ(negative.Difference(), min);
+}
+
+TEST(FinanceMonth, TheRangeRunsFromTheFirstToTheLastDayOfTheMonth)
+{
+    const struct {
+        const char* day;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {"2024-02-10", "2024-02-01", "2024-02-29"},  // divisible by 4
+        {"2023-02-28", "2023-02-01", "2023-02-28"},
+        {"2000-02-01", "2000-02-01", "2000-02-29"},  // divisible by 400
+        {"2100-02-15", "2100-02-01", "2100-02-28"},  // by 100, not by 400
+        {"2024-04-30", "2024-04-01", "2024-04-30"},
+        {"2024-12-31", "2024-12-01", "2024-12-31"},
+        {"2025-01-01", "2025-01-01", "2025-01-31"},
+    };
+    for (const auto& c : cases) {
+        wxDateTime first, last;
+        FinanceTable::MonthOf(FinanceTable::ParseDay(c.day), &first, &last);
+        EXPECT_EQ(S(FinanceTable::FormatDay(first)), c.first) << c.day;
+        EXPECT_EQ(S(FinanceTable::FormatDay(last)), c.last) << c.day;
+    }
 }

@@ -7,17 +7,12 @@
 #include <map>
 #include <string>
 
-#include <wx/frame.h>
-#include <wx/utils.h>
-
 #include "plans/PlanPanel.h"
-#include "tests/support/PopupScript.h"
 #include "tests/plans/PlanFixture.h"
+#include "tests/support/PaneWindows.h"
 #include "treelist/wxTreeListCtrl"
 
 namespace plantest {
-
-using testsupport::PopupScript;
 
 inline wxString DayFromToday(int days)
 {
@@ -38,16 +33,7 @@ protected:
     {
         m_frame = new wxFrame(nullptr, wxID_ANY, "plans", wxDefaultPosition, size);
         m_pane = new PlanPanel(m_frame);
-        m_frame->Show();
-        // The window manager gives the frame its size a little later, after
-        // a first report of a tiny one: wait until the size holds.
-        for (int i = 0, steady = 0; i < 300 && steady < 10; ++i) {
-            wxMilliSleep(10);
-            testsupport::Flush();
-            steady = m_frame->GetSize() == size ? steady + 1 : 0;
-        }
-        m_frame->SendSizeEvent();
-        testsupport::Flush();
+        testsupport::ShowAtSize(m_frame, size);
         return m_pane;
     }
 
@@ -112,10 +98,7 @@ protected:
     // A tree event as the control sends it: its id, the control as object.
     void SendTree(wxEventType type, const wxTreeItemId& item)
     {
-        wxTreeEvent event(type, Tree()->GetId());
-        event.SetEventObject(Tree());
-        event.SetItem(item);
-        Tree()->GetEventHandler()->ProcessEvent(event);
+        testsupport::SendTreeEvent(Tree(), type, item);
     }
 
     // Enabled state of 修改, 删除, 新建子任务, 完成.
@@ -129,18 +112,7 @@ protected:
     // and chooses `choose` from it (0: nothing).
     std::vector<std::pair<wxString, bool>> RightClick(const wxTreeItemId& item, int choose = 0)
     {
-        PopupScript script(m_pane);
-        script.choose = choose;
-        // The control selects what is under the pointer, or nothing, first.
-        if (item.IsOk()) {
-            Tree()->SelectItem(item);
-        } else {
-            Tree()->UnselectAll();
-            SendTree(wxEVT_TREE_SEL_CHANGED, wxTreeItemId());
-        }
-        SendTree(wxEVT_TREE_ITEM_RIGHT_CLICK, item);
-        EXPECT_TRUE(script.opened);
-        return script.items;
+        return testsupport::RightClick(m_pane, Tree(), item, choose);
     }
 
     // Answers the next editor run with `drive`, which gets the editor.

@@ -8,6 +8,7 @@
 #include <wx/app.h>
 #include <wx/apptrait.h>
 #include <wx/evtloop.h>
+#include <wx/filedlg.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -21,6 +22,7 @@ struct Expectation {
     enum Kind { Answer, Drive, Skip } kind;
     int result = wxID_NONE;
     std::function<void(wxDialog&)> drive;
+    std::function<void()> meanwhile;
 };
 
 std::deque<Expectation> g_expected;
@@ -55,6 +57,8 @@ protected:
             seen.message = box->GetMessage();
             seen.title = box->GetCaption();
         }
+        if (auto* files = dynamic_cast<wxFileDialogBase*>(dialog))
+            seen.message = files->GetMessage();
         g_seen.push_back(seen);
 
         if (g_expected.empty()) {
@@ -69,6 +73,8 @@ protected:
         case Expectation::Answer:
             if (!seen.isMessageBox)
                 ADD_FAILURE() << "expected a message box, got dialog '" << seen.name.utf8_str() << "'";
+            if (next.meanwhile)
+                next.meanwhile();
             return next.result;
         case Expectation::Skip:
             return next.result;
@@ -130,19 +136,19 @@ class DialogListener : public testing::EmptyTestEventListener {
 
 } // namespace
 
-void Dialogs::Answer(int answer)
+void Dialogs::Answer(int answer, std::function<void()> meanwhile)
 {
-    g_expected.push_back({Expectation::Answer, answer, {}});
+    g_expected.push_back({Expectation::Answer, answer, {}, std::move(meanwhile)});
 }
 
 void Dialogs::Drive(std::function<void(wxDialog&)> drive)
 {
-    g_expected.push_back({Expectation::Drive, wxID_NONE, std::move(drive)});
+    g_expected.push_back({Expectation::Drive, wxID_NONE, std::move(drive), {}});
 }
 
 void Dialogs::Skip(int result)
 {
-    g_expected.push_back({Expectation::Skip, result, {}});
+    g_expected.push_back({Expectation::Skip, result, {}, {}});
 }
 
 const std::vector<SeenDialog>& Dialogs::Seen()

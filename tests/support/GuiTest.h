@@ -15,7 +15,7 @@ struct SeenDialog {
     bool isMessageBox = false;
     wxString name;     // window name
     wxString title;    // title bar text (the caption of a message box)
-    wxString message;  // text of a message box
+    wxString message;  // text of a message box, the prompt of a file dialog
 };
 
 // Expected modal dialogs, consumed in order.  A dialog that no test expected
@@ -24,7 +24,9 @@ class Dialogs {
 public:
     // The next modal dialog must be a message box; it is answered with
     // `answer` (wxID_OK, wxID_YES, wxID_NO, wxID_CANCEL) without being shown.
-    static void Answer(int answer);
+    // `meanwhile`, when given, runs while the box is up, before the answer
+    // reaches the program (the world changes while the user reads it).
+    static void Answer(int answer, std::function<void()> meanwhile = {});
     // The next modal dialog runs for real; `drive` is called inside its modal
     // loop and must end it (a watchdog fails the test and cancels the dialog
     // after a while).

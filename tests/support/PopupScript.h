@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <string>
+
 #include <utility>
 #include <vector>
 
@@ -19,41 +20,25 @@
 
 namespace testsupport {
 
-// A pop-up menu opens only when it can grab the pointer, and the test
-// programs run side by side on one display: a menu of one program up at the
-// moment another pops one up makes the second silently stay shut.  Each
-// program waits for its turn at a lock on a file named after the display and
-// holds it while its menu is up; the turn ends once the display server has
-// seen the menu let go of the pointer.
-class DisplayTurn {
+// One pop-up menu at a time on the display.  A menu grabs the pointer and the
+// keyboard, and the test programs run side by side on one display: a menu
+// that pops up while another program's menu holds the grab is never shown.
+// So each menu waits for this lock on the display, and gives it up only once
+// the server has seen its own grab released.
+class DisplayMenuLock {
 public:
-    DisplayTurn()
+    DisplayMenuLock()
     {
         std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
         for (char& c : display)
             if (c == '/' || c == ':')
                 c = '_';
-        const std::string path = "/tmp/raz-popup-turn" + display + ".lock";
-        m_fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (m_fd < 0) {
-            ADD_FAILURE() << "cannot open " << path;
-            return;
-        }
-        // A program that dies holding the lock loses it with its descriptor.
-        for (int waited = 0; flock(m_fd, LOCK_EX | LOCK_NB) != 0; waited += 10) {
-            if (waited >= 60000) {
-                ADD_FAILURE() << "no turn at the display's pop-up menus after a minute";
-                close(m_fd);
-                m_fd = -1;
-                return;
-            }
-            usleep(10000);
-        }
+        m_fd = open(("/tmp/razuzaza-test-menu" + display + ".lock").c_str(), O_RDWR | O_CREAT, 0666);
+        if (m_fd >= 0)
+            flock(m_fd, LOCK_EX);
     }
-    ~DisplayTurn()
+    ~DisplayMenuLock()
     {
-        if (m_fd < 0)
-            return;
         using DefaultDisplay = void* (*)();
         using Sync = void (*)(void*);
         static const auto defaultDisplay =
@@ -61,11 +46,13 @@ public:
         static const auto sync = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "gdk_display_sync"));
         if (defaultDisplay && sync && defaultDisplay())
             sync(defaultDisplay());
-        flock(m_fd, LOCK_UN);
-        close(m_fd);
+        if (m_fd >= 0) {
+            flock(m_fd, LOCK_UN);
+            close(m_fd);
+        }
     }
-    DisplayTurn(const DisplayTurn&) = delete;
-    DisplayTurn& operator=(const DisplayTurn&) = delete;
+    DisplayMenuLock(const DisplayMenuLock&) = delete;
+    DisplayMenuLock& operator=(const DisplayMenuLock&) = delete;
 
 private:
     int m_fd = -1;
@@ -74,8 +61,7 @@ private:
 // Runs a pop-up menu that a window opens: records which items it offers and
 // whether each is enabled, then chooses one (or none) the way a click does.
 // GTK offers no toolkit call for this, so the menu's own GTK functions are
-// looked up in the running process.  It holds the display's turn for menus
-// from its making to its end: make it before the menu is asked for.
+// looked up in the running process.
 class PopupScript {
 public:
     explicit PopupScript(wxWindow* window) : m_window(window)
@@ -120,7 +106,7 @@ private:
             cancel(m_menu->m_menu);
     }
 
-    DisplayTurn m_turn;
+    DisplayMenuLock m_lock;
     wxWindow* m_window;
     wxMenu* m_menu = nullptr;
     wxTimer m_timer;

@@ -11,6 +11,7 @@
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
+#include "app/ChoiceText.h"
 #include "app/StoredValues.h"
 
 // The 43 values the editor writes, then `parent` and `rcounted`.  Dates are
@@ -139,6 +140,15 @@ int MoveReminder(wxSQLite3Database& db, const wxString& pk, const wxString& day,
 // Switches plan `pk`'s reminder off, its day and time kept; returns the
 // number of rows changed.
 int ClearReminder(wxSQLite3Database& db, const wxString& pk);
+
+// The fixed lists whose chosen item a plan stores as its displayed text, in
+// the order of the editor's lists.
+const ChoiceList& StatusList();      // 未开始 ... 已完成 (position 5: completed)
+const ChoiceList& ImportanceList();  // 重要, 不重要
+const ChoiceList& UrgencyList();     // 紧急, 不紧急
+const ChoiceList& OrdinalList();     // 第一个 ... 最后一个
+const ChoiceList& DayChoiceList();   // 日子, 星期一 ... 星期日
+const ChoiceList& MonthList();       // 一月 ... 十二月
 
 // The plan statuses in the order of the editor's list, as the user reads
 // them; the status column holds the chosen one's text.

@@ -150,7 +150,7 @@ TimeOfDay TimeAt(wxSQLite3ResultSet& rs, int column)
 } // namespace
 
 void DueReminders(wxSQLite3Database& db, const wxString& day, const wxString& time,
-                  std::vector<PlanReminder>* rows)
+                  const std::function<void(const PlanReminder&)>& add)
 {
     wxSQLite3Statement st = db.PrepareStatement(DueRemindersStatement);
     st.BindBool(1, true);
@@ -158,7 +158,7 @@ void DueReminders(wxSQLite3Database& db, const wxString& day, const wxString& ti
     st.Bind(3, time);
     wxSQLite3ResultSet rs = st.ExecuteQuery();
     while (rs.NextRow())
-        rows->push_back({rs.GetAsString(0), rs.GetAsString(1), rs.GetAsString(2), rs.GetAsString(3)});
+        add({rs.GetAsString(0), rs.GetAsString(1), rs.GetAsString(2), rs.GetAsString(3)});
 }
 
 int MoveReminder(wxSQLite3Database& db, const wxString& pk, const wxString& day, const wxString& time)

@@ -4,6 +4,7 @@
 // written down once.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <wx/datetime.h>
@@ -128,10 +129,10 @@ void List(wxSQLite3Database& db, const PlanFilter& filter, std::vector<PlanListR
 std::vector<wxString> DeleteWithDescendants(wxSQLite3Database& db, const wxString& pk);
 
 // Task reminders that are on, fall on `day` (day text) and are due at or
-// before `time` (time text), earliest first, appended to `rows` as they are
-// read (so the rows read before an error stay).
+// before `time` (time text), earliest first; each goes to `add` as it is
+// read.
 void DueReminders(wxSQLite3Database& db, const wxString& day, const wxString& time,
-                  std::vector<PlanReminder>* rows);
+                  const std::function<void(const PlanReminder&)>& add);
 
 // Moves plan `pk`'s reminder to `day` at `time` (stored texts); returns the
 // number of rows changed.

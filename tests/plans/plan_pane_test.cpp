@@ -216,6 +216,29 @@ TEST_F(PlanPane, CompletedUnderEitherLanguageIsGrey)
     EXPECT_EQ(Outline(), "中~,英~,未");
 }
 
+// Under English the day calendar still begins its weeks on Monday (and
+// names months and weekdays in the UI language, as the menus do).
+TEST_F(PlanPane, TheCalendarWeekBeginsOnMondayUnderEitherLanguage)
+{
+    GlobalConfig::SetLanguage(kLangEnglish);
+    PlanPanel* pane = Build();
+    wxCalendarCtrlBase* calendar = pane->m_calendar;
+    const wxSize size = calendar->GetClientSize();
+    // The weekday heads from left to right.
+    std::vector<int> heads;
+    for (int y = 0; y < size.y && heads.empty(); ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            wxDateTime::WeekDay day = wxDateTime::Inv_WeekDay;
+            if (calendar->HitTest(wxPoint(x, y), nullptr, &day) == wxCAL_HITTEST_HEADER &&
+                (heads.empty() || heads.back() != day))
+                heads.push_back(day);
+        }
+    }
+    GlobalConfig::SetLanguage(kLangChinese);
+    EXPECT_EQ(heads, (std::vector<int>{wxDateTime::Mon, wxDateTime::Tue, wxDateTime::Wed, wxDateTime::Thu,
+                                       wxDateTime::Fri, wxDateTime::Sat, wxDateTime::Sun}));
+}
+
 TEST_F(PlanPane, CalendarDayAndTodayListTheirDayOnly)
 {
     AddPlan(L"今天一", DayFromToday(0));

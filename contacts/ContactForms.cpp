@@ -1,10 +1,5 @@
 #include "contacts/ContactForms.h"
 
-UI_FellowPane::UI_FellowPane(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                             long style)
-    : wxPanel(parent, id, pos, size, style)
-{}
-
 UI_FellowTouchDialog::UI_FellowTouchDialog(wxWindow* parent, wxWindowID id, const wxString& title,
                                            const wxPoint& pos, const wxSize& size, long style,
                                            const wxString& name)

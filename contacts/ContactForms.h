@@ -3,12 +3,6 @@
 #pragma once
 
 #include <wx/dialog.h>
-#include <wx/panel.h>
-
-class UI_FellowPane : public wxPanel {
-public:
-    UI_FellowPane(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
-};
 
 class UI_FellowTouchDialog : public wxDialog {
 public:

@@ -48,11 +48,20 @@ NotebookDialog::NotebookDialog(wxWindow* parent, int isEdit, const wxString& pk)
     ApplySkin();
     ShowNow();
     m_categoryCombo->Set(MemoTable::CategoryDefaults().Displayed());
+    // Before the control's own key handling, which would type the space.
+    m_descEditor->Connect(wxEVT_CHAR, wxKeyEventHandler(NotebookDialog::OnRichTextChar), nullptr,
+                          this);
     EnsureXmlHandler();
     Load();
     // Filling the fields raised change events; what they show now is what is
     // stored.
     m_modified = false;
+}
+
+NotebookDialog::~NotebookDialog()
+{
+    m_descEditor->Disconnect(wxEVT_CHAR, wxKeyEventHandler(NotebookDialog::OnRichTextChar), nullptr,
+                             this);
 }
 
 void NotebookDialog::ApplySkin()

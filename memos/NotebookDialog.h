@@ -1,6 +1,7 @@
 // The memo editor: a new memo or one stored memo, its title, category, day,
 // time of day and rich-text body; saving it, save-and-new, and the question
-// before changes are thrown away.
+// before changes are thrown away; the formatting toolbar, pictures, links
+// and the space key of the body (NotebookCommands.cpp).
 #pragma once
 
 #include "memos/MemoTable.h"
@@ -11,6 +12,7 @@ public:
     // isEdit 0 with an empty pk for a new memo, 1 with the key of a stored
     // one, which is loaded here.
     NotebookDialog(wxWindow* parent, int isEdit, const wxString& pk);
+    ~NotebookDialog() override;
 
     void ApplySkin();
     // Writes the memo (update or insert).  False when nothing was stored
@@ -24,6 +26,23 @@ public:
     // False for a stored memo that could not be read, which must never be
     // saved over.
     bool IsLoaded() const { return m_loaded; }
+
+    // One indent step of the indent tools, in tenths of a millimetre.
+    static const int kIndentStep = 100;
+
+    // The picture tool in two halves, so that a path can be given without
+    // the file dialog.  AskPicturePath is empty when the user cancelled;
+    // InsertPicture puts the picture at the caret, or says it cannot read it
+    // and returns false.
+    wxString AskPicturePath();
+    bool InsertPicture(const wxString& path);
+    // The link tool likewise: the text the user typed (empty: cancelled), and
+    // a link run at the caret whose text and target are `link`.
+    wxString AskLink();
+    void InsertLink(const wxString& link);
+    // What a click on a link does: opens its target in the browser when it is
+    // a web or mail address, else nothing.
+    void OpenLink(const wxString& link);
 
     int m_isEdit;
     wxString m_pk;
@@ -41,12 +60,47 @@ protected:
     void OnSaveAndClose(wxCommandEvent& event) override;
     void OnCloseButton(wxCommandEvent& event) override;
 
+    void OnUndo(wxCommandEvent& event) override;
+    void OnUpdateUndo(wxUpdateUIEvent& event) override;
+    void OnRedo(wxCommandEvent& event) override;
+    void OnUpdateRedo(wxUpdateUIEvent& event) override;
+    void OnCopy(wxCommandEvent& event) override;
+    void OnUpdateCopy(wxUpdateUIEvent& event) override;
+    void OnCut(wxCommandEvent& event) override;
+    void OnUpdateCut(wxUpdateUIEvent& event) override;
+    void OnPaste(wxCommandEvent& event) override;
+    void OnUpdatePaste(wxUpdateUIEvent& event) override;
+    void OnBold(wxCommandEvent& event) override;
+    void OnUpdateBold(wxUpdateUIEvent& event) override;
+    void OnItalic(wxCommandEvent& event) override;
+    void OnUpdateItalic(wxUpdateUIEvent& event) override;
+    void OnUnderline(wxCommandEvent& event) override;
+    void OnUpdateUnderline(wxUpdateUIEvent& event) override;
+    void OnAlignLeft(wxCommandEvent& event) override;
+    void OnUpdateAlignLeft(wxUpdateUIEvent& event) override;
+    void OnAlignCentre(wxCommandEvent& event) override;
+    void OnUpdateAlignCentre(wxUpdateUIEvent& event) override;
+    void OnAlignRight(wxCommandEvent& event) override;
+    void OnUpdateAlignRight(wxUpdateUIEvent& event) override;
+    void OnIndentLess(wxCommandEvent& event) override;
+    void OnIndentMore(wxCommandEvent& event) override;
+    void OnFont(wxCommandEvent& event) override;
+    void OnUpdateFont(wxUpdateUIEvent& event) override;
+    void OnParagraph(wxCommandEvent& event) override;
+    void OnInsertImage(wxCommandEvent& event) override;
+    void OnInsertLink(wxCommandEvent& event) override;
+    void OnURL(wxTextUrlEvent& event) override;
+    void OnRichTextChar(wxKeyEvent& event);
+
 private:
     void Load();
     void ShowMemo(const MemoRecord& memo);
     void ShowBody(const MemoRecord& memo);
     void ShowNow();
     MemoRecord ReadForm(bool* ok);
+
+    void Indent(int step);
+    void ShowFormattingDialog(long pages, int applyFlags);
 
     bool m_loaded = true;
     // The stored body could not be read as a document and the editor shows

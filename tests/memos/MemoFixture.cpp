@@ -27,8 +27,9 @@ unsigned Checksum(const wxImage& image)
     return sum;
 }
 
-// One run: its kind ("" for plain text, "B" for bold, "L|target" for a
-// link, "P" for a picture) and its text.
+// One run: its kind ("" for plain text; "B", "I", "U" and their
+// combinations, in this order, for bold, italic and underlined text;
+// "L|target" for a link; "P" for a picture) and its text.
 struct BodyRun {
     wxString kind;
     wxString text;
@@ -49,9 +50,14 @@ BodyRun Run(wxRichTextObject* object)
     const wxRichTextAttr& attr = text->GetAttributes();
     if (attr.HasURL())
         return {"L|" + attr.GetURL(), text->GetText()};
+    wxString kind;
     if (attr.HasFontWeight() && attr.GetFontWeight() == wxFONTWEIGHT_BOLD)
-        return {"B", text->GetText()};
-    return {"", text->GetText()};
+        kind += "B";
+    if (attr.HasFontItalic() && attr.GetFontStyle() == wxFONTSTYLE_ITALIC)
+        kind += "I";
+    if (attr.HasFontUnderlined() && attr.GetFontUnderlined())
+        kind += "U";
+    return {kind, text->GetText()};
 }
 
 wxString Show(const BodyRun& run)
@@ -74,11 +80,16 @@ wxString DescribeBody(wxRichTextCtrl* editor)
         if (!paragraph)
             continue;
         wxString line;
-        const wxTextAttrAlignment alignment = paragraph->GetAttributes().GetAlignment();
+        const wxRichTextAttr& format = paragraph->GetAttributes();
+        const wxTextAttrAlignment alignment = format.GetAlignment();
         if (alignment == wxTEXT_ALIGNMENT_CENTRE)
             line = "[centre] ";
         else if (alignment == wxTEXT_ALIGNMENT_RIGHT)
             line = "[right] ";
+        else if (alignment == wxTEXT_ALIGNMENT_LEFT)
+            line = "[left] ";
+        if (format.HasLeftIndent() && format.GetLeftIndent() != 0)
+            line += wxString::Format("[indent %ld] ", format.GetLeftIndent());
         std::vector<BodyRun> runs;
         for (wxRichTextObject* child : paragraph->GetChildren()) {
             BodyRun run = Run(child);

@@ -116,8 +116,10 @@ public:
 // it much and a changed pixel shows.
 wxImage NoisePicture(int width, int height, unsigned seed);
 
-// What a body holds, one line per paragraph: "[centre] " or "[right] " for
-// its alignment, then its runs: text as it is, bold text in B{...}, a link
+// What a body holds, one line per paragraph: "[left] ", "[centre] " or
+// "[right] " for an alignment it was given, "[indent N] " for a left indent
+// other than 0, then its runs: text as it is, bold, italic or underlined
+// text in B{...}, I{...}, U{...} (BI{...} for bold italic and so on), a link
 // in L{target|text}, a picture as P{width x height #checksum}.  Adjacent runs
 // of the same kind are merged, so the way the buffer splits them does not
 // count.

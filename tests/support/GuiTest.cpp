@@ -8,6 +8,7 @@
 #include <wx/app.h>
 #include <wx/apptrait.h>
 #include <wx/evtloop.h>
+#include <wx/filedlg.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -56,6 +57,8 @@ protected:
             seen.message = box->GetMessage();
             seen.title = box->GetCaption();
         }
+        if (auto* files = dynamic_cast<wxFileDialogBase*>(dialog))
+            seen.message = files->GetMessage();
         g_seen.push_back(seen);
 
         if (g_expected.empty()) {

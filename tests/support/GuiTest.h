@@ -15,7 +15,7 @@ struct SeenDialog {
     bool isMessageBox = false;
     wxString name;     // window name
     wxString title;    // title bar text (the caption of a message box)
-    wxString message;  // text of a message box
+    wxString message;  // text of a message box, the prompt of a file dialog
 };
 
 // Expected modal dialogs, consumed in order.  A dialog that no test expected

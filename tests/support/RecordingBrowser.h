@@ -20,10 +20,12 @@ public:
     bool Open(const wxString& url) override
     {
         opened.push_back(url);
-        return true;
+        return starts;
     }
 
     std::vector<wxString> opened;
+    // False: as a desktop where no browser starts.
+    bool starts = true;
 };
 
 } // namespace testsupport

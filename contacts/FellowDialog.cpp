@@ -1,11 +1,15 @@
 #include "contacts/FellowDialog.h"
 
 #include <wx/intl.h>
+#include <wx/menu.h>
 
 #include "app/Database.h"
 #include "app/EditorClose.h"
+#include "app/EventLinks.h"
 #include "app/GlobalConfig.h"
 #include "app/Messages.h"
+#include "contacts/FellowTouchDialog.h"
+#include "treelist/wxTreeListCtrl"
 
 namespace {
 
@@ -14,7 +18,20 @@ const int kImportanceMiddle = 2;
 const int kSexMale = 0;
 const int kMarriageSingle = 0;
 
+// Every other entry of the log is shaded.
+const wxColour kShadedRow(240, 240, 240);
+
 } // namespace
+
+// The log list's pop-up menu; the page's buttons with the same ids reach the
+// same handlers through their own connections.
+// clang-format off
+wxBEGIN_EVENT_TABLE(FellowDialog, UI_FellowDialog)
+    EVT_MENU(UI_FellowDialog::kNewContactId, FellowDialog::OnNewContact)
+    EVT_MENU(UI_FellowDialog::kModifyContactId, FellowDialog::OnModifyContact)
+    EVT_MENU(UI_FellowDialog::kDeleteContactId, FellowDialog::OnDeleteContact)
+wxEND_EVENT_TABLE()
+// clang-format on
 
 FellowDialog::FellowDialog(wxWindow* parent, int isEdit, const wxString& pk)
     : UI_FellowDialog(parent, wxID_ANY, _(L"人脉"), wxDefaultPosition, wxDefaultSize,
@@ -34,7 +51,9 @@ FellowDialog::FellowDialog(wxWindow* parent, int isEdit, const wxString& pk)
     // A new contact has no log yet: its page goes, and stays gone after the
     // first save.
     if (!m_isEdit)
-        m_notebook->RemovePage(kContactLogPage);
+        RemoveContactLogPage();
+    BuildContactList();
+    ConnectListEvents(true);
     // The picker shows today, not "no date", until it is told.
     ShowBirthday(DayNumbers());
     Load();
@@ -44,7 +63,50 @@ FellowDialog::FellowDialog(wxWindow* parent, int isEdit, const wxString& pk)
     m_modified = false;
 }
 
-FellowDialog::~FellowDialog() = default;
+FellowDialog::~FellowDialog()
+{
+    // The list outlives this part of the editor; nothing it sends while it
+    // goes may reach the handlers here.
+    ConnectListEvents(false);
+}
+
+void FellowDialog::BuildContactList()
+{
+    m_contactList = new wxTreeListCtrl(m_listPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                       wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT, wxDefaultValidator,
+                                       wxTreeListCtrlNameStr);
+    m_contactList->SetWindowStyle(wxTR_NO_LINES | wxTR_ROW_LINES | wxTR_HIDE_ROOT |
+                                  wxTR_COLUMN_LINES | wxTR_FULL_ROW_HIGHLIGHT);
+    m_contactList->SetLineSpacing(5);
+    m_listSizer->Add(m_contactList, 0, wxEXPAND | wxALL, 0);
+    m_contactList->SetSize(m_listPanel->GetSize());
+
+    const wxString titles[ContactColumnCount] = {_(L"序号"), _(L"pk"), _(L"联系日期"),
+                                                 _(L"联系类型"), _(L"联系描述")};
+    for (const wxString& title : titles)
+        m_contactList->AddColumn(title, 100, wxALIGN_LEFT, -1, true, false);
+    const int widths[ContactColumnCount] = {0, 0, 100, 200, 300};
+    for (int c = 0; c < ContactColumnCount; ++c)
+        m_contactList->SetColumnWidth(c, widths[c]);
+    m_contactList->SetColumnAlignment(ContactColumnRow, wxALIGN_CENTRE);
+    m_contactList->SetMainColumn(ContactColumnRow);
+    m_contactList->Refresh();
+}
+
+void FellowDialog::ConnectListEvents(bool connect)
+{
+    const EventLinks link(this, connect);
+    link(m_contactList, wxEVT_TREE_ITEM_ACTIVATED, wxTreeEventHandler(FellowDialog::OnItemActivated));
+    link(m_contactList, wxEVT_TREE_ITEM_RIGHT_CLICK,
+         wxTreeEventHandler(FellowDialog::OnItemRightClick));
+    link(m_contactList, wxEVT_TREE_SEL_CHANGED, wxTreeEventHandler(FellowDialog::OnSelChanged));
+}
+
+void FellowDialog::RemoveContactLogPage()
+{
+    if (m_notebook->GetPageCount() > kContactLogPage)
+        m_notebook->RemovePage(kContactLogPage);
+}
 
 void FellowDialog::ApplySkin()
 {
@@ -62,7 +124,8 @@ void FellowDialog::ApplySkin()
              m_specialityText,   m_trainingexpText,  m_jobexpText,      m_hobbyText,
              m_tabooText,        m_folkText,         m_boodtypeText,    m_personalityText,
              m_remarkText,       m_categoryCombo,    m_importanceChoice, m_sexChoice,
-             m_marriageChoice,   m_shengxiaoChoice,  m_constellationChoice, m_birthdayDate})
+             m_marriageChoice,   m_shengxiaoChoice,  m_constellationChoice, m_birthdayDate,
+             m_contactList})
         w->SetBackgroundColour(edit);
 }
 
@@ -71,10 +134,13 @@ void FellowDialog::Load()
     FellowRecord fellow;
     bool found = false;
     wxArrayString categories;
+    std::vector<FellowContactRow> log;
     const bool ok = RunDatabaseAction([&](wxSQLite3Database& db) {
         if (m_isEdit)
             found = FellowTable::Load(db, m_pk, &fellow);
         categories = FellowTable::Categories(db);
+        if (found)
+            FellowTable::ListContacts(db, m_pk, &log);
     });
     if (!categories.empty())
         m_categoryCombo->Set(categories);
@@ -83,10 +149,138 @@ void FellowDialog::Load()
     // Only a contact read whole may be written back: a save after a failed
     // load would overwrite it with empty fields.
     m_loaded = found;
-    if (found)
+    if (found) {
         ShowRecord(fellow);
-    else if (ok)
+        ShowContacts(log);
+        return;
+    }
+    // Nor does it get a log page: an empty list would claim it has no
+    // entries, and entries added to a contact that is gone would belong to
+    // nobody and never be seen again.
+    RemoveContactLogPage();
+    if (ok)
         ShowMessage(_(L"找不到这个联系人，它可能已被删除。"));
+}
+
+void FellowDialog::LoadContacts()
+{
+    std::vector<FellowContactRow> rows;
+    // A failed read keeps the rows read before it.
+    RunDatabaseAction(
+        [&](wxSQLite3Database& db) { FellowTable::ListContacts(db, m_pk, &rows); });
+    ShowContacts(rows);
+}
+
+void FellowDialog::ShowContacts(const std::vector<FellowContactRow>& rows)
+{
+    m_contactList->DeleteRoot();
+    const wxTreeItemId root = m_contactList->AddRoot(_(L"0"));
+    m_contactList->SetItemText(root, ContactColumnRow, _(L"联系记录"));
+    const wxString rowFormat = _(L"%d");
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const FellowContactRow& row = rows[i];
+        const wxString position = wxString::Format(rowFormat, int(i + 1));
+        const wxTreeItemId item = m_contactList->AppendItem(root, position);
+        if (i % 2 == 1)
+            m_contactList->SetItemBackgroundColour(item, kShadedRow);
+        m_contactList->SetItemText(item, ContactColumnRow, position);
+        m_contactList->SetItemText(item, ContactColumnKey, row.pk);
+        m_contactList->SetItemText(item, ContactColumnDay, row.contactDay);
+        m_contactList->SetItemText(item, ContactColumnType, row.contactType);
+        m_contactList->SetItemText(item, ContactColumnDesc, row.contactDesc);
+        if (i == 0)
+            m_contactList->SelectItem(item);
+    }
+    m_contactList->ExpandAll(root);
+    UpdateContactButtons();
+}
+
+wxString FellowDialog::SelectedContactKey() const
+{
+    const wxTreeItemId item = m_contactList->GetSelection();
+    if (!item.IsOk())
+        return wxString();
+    const wxString key = m_contactList->GetItemText(item, ContactColumnKey);
+    return key == _(L"0") ? wxString() : key;
+}
+
+void FellowDialog::UpdateContactButtons()
+{
+    const bool selected = !SelectedContactKey().empty();
+    m_modifyButton->Enable(selected);
+    m_deleteButton->Enable(selected);
+}
+
+void FellowDialog::EditContact()
+{
+    const wxTreeItemId item = m_contactList->GetSelection();
+    const wxString key = SelectedContactKey();
+    if (key.empty())
+        return;
+    FellowContactRow entry;
+    entry.pk = key;
+    entry.contactDay = m_contactList->GetItemText(item, ContactColumnDay);
+    entry.contactType = m_contactList->GetItemText(item, ContactColumnType);
+    entry.contactDesc = m_contactList->GetItemText(item, ContactColumnDesc);
+    auto* editor = new FellowTouchDialog(this, m_pk, 1, key);
+    editor->ShowEntry(entry);
+    editor->ShowModal();
+    editor->Destroy();
+    LoadContacts();
+}
+
+void FellowDialog::OnNewContact(wxCommandEvent& event)
+{
+    auto* editor = new FellowTouchDialog(this, m_pk, 0, wxString());
+    editor->ShowModal();
+    editor->Destroy();
+    LoadContacts();
+}
+
+void FellowDialog::OnModifyContact(wxCommandEvent& event)
+{
+    EditContact();
+}
+
+void FellowDialog::OnItemActivated(wxTreeEvent& event)
+{
+    EditContact();
+}
+
+void FellowDialog::OnDeleteContact(wxCommandEvent& event)
+{
+    const wxTreeItemId item = m_contactList->GetSelection();
+    const wxString key = SelectedContactKey();
+    if (key.empty())
+        return;
+    const wxString question = _(L"确实删除'") +
+                              m_contactList->GetItemText(item, ContactColumnDay) + _(L"'? ");
+    if (!AskYesNo(question, this))
+        return;
+    if (!RunDatabaseAction([&](wxSQLite3Database& db) { FellowTable::DeleteContact(db, key); }))
+        return;
+    // Only this row goes; the rest keep their numbers and shading until the
+    // next load.
+    m_contactList->Delete(item);
+    UpdateContactButtons();
+}
+
+void FellowDialog::OnItemRightClick(wxTreeEvent& event)
+{
+    wxMenu menu;
+    menu.Append(kNewContactId, _(L"新建"), wxEmptyString, wxITEM_NORMAL);
+    menu.Append(kModifyContactId, _(L"修改"), wxEmptyString, wxITEM_NORMAL);
+    menu.Append(kDeleteContactId, _(L"删除"), wxEmptyString, wxITEM_NORMAL);
+    const bool selected = !SelectedContactKey().empty();
+    menu.Enable(kModifyContactId, selected);
+    menu.Enable(kDeleteContactId, selected);
+    // At the mouse pointer.
+    PopupMenu(&menu);
+}
+
+void FellowDialog::OnSelChanged(wxTreeEvent& event)
+{
+    UpdateContactButtons();
 }
 
 void FellowDialog::ShowRecord(const FellowRecord& f)
@@ -279,8 +473,7 @@ void FellowDialog::OnSaveAndNew(wxCommandEvent& event)
     // The next save inserts a new contact, so the log page of the one just
     // saved goes, as for any new contact: entries made there would attach to
     // the contact saved, not the one being typed.
-    if (m_notebook->GetPageCount() > kContactLogPage)
-        m_notebook->RemovePage(kContactLogPage);
+    RemoveContactLogPage();
     m_isEdit = 0;
     m_loaded = true;
     m_modified = false;

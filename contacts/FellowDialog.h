@@ -1,12 +1,17 @@
 // The contact editor: loads one contact into the fields of its two detail
 // pages, writes them back as an insert or an update (with the birthday's
 // next reminder day), offers save-and-new and asks before changes are
-// discarded.  The main window's shut-down and the reminder window find it by
+// discarded.  For a stored contact its third page lists the contact's log,
+// earliest first, and adds, edits and deletes entries through the entry
+// editor.  The main window's shut-down and the reminder window find it by
 // its window name "wn_fellow".
 #pragma once
 
 #include <map>
 #include <memory>
+#include <vector>
+
+#include <wx/treebase.h>
 
 #include "app/ChoiceText.h"
 #include "app/TextLimit.h"
@@ -14,12 +19,29 @@
 #include "contacts/FellowTable.h"
 #include "contacts/UI_FellowDialog.h"
 
+// Declared only, so that the windows holding the editor do not take in the
+// tree-list control's names (they clash with the toolkit's own control).
+namespace raz {
+class wxTreeListCtrl;
+}
+
 class FellowDialog : public UI_FellowDialog {
 public:
     // isEdit 0 with an empty pk for a new contact, 1 with the key of a
     // stored one, loaded here.
     FellowDialog(wxWindow* parent, int isEdit, const wxString& pk);
     ~FellowDialog() override;
+
+    // Columns of the log list; the zero-width ones carry what the page reads
+    // back.
+    enum ContactColumn {
+        ContactColumnRow = 0,
+        ContactColumnKey = 1,
+        ContactColumnDay = 2,
+        ContactColumnType = 3,
+        ContactColumnDesc = 4,
+        ContactColumnCount = 5
+    };
 
     void ApplySkin();
     // Writes the fields to the database (update or insert).  False when
@@ -34,8 +56,17 @@ public:
     // saved over.
     bool IsLoaded() const { return m_loaded; }
 
+    // Reads the log of the contact again and lists it, the earliest entry
+    // selected.
+    void LoadContacts();
+    // Opens the entry editor on the selected entry, then lists the log again.
+    void EditContact();
+    // 修改 and 删除 act only on a selected stored entry.
+    void UpdateContactButtons();
+
     int m_isEdit;
     wxString m_pk;
+    raz::wxTreeListCtrl* m_contactList = nullptr;
     // Set by every change the user makes to the fields.
     bool m_modified = false;
 
@@ -43,12 +74,25 @@ protected:
     void OnClose(wxCloseEvent& event) override;
     void OnFieldChanged(wxCommandEvent& event) override;
     void OnDateChanged(wxDateEvent& event) override;
+    void OnNewContact(wxCommandEvent& event) override;
+    void OnModifyContact(wxCommandEvent& event) override;
+    void OnDeleteContact(wxCommandEvent& event) override;
     void OnSaveAndNew(wxCommandEvent& event) override;
     void OnSave(wxCommandEvent& event) override;
     void OnSaveAndClose(wxCommandEvent& event) override;
     void OnCloseButton(wxCommandEvent& event) override;
 
+    void OnItemActivated(wxTreeEvent& event);
+    void OnItemRightClick(wxTreeEvent& event);
+    void OnSelChanged(wxTreeEvent& event);
+
 private:
+    void BuildContactList();
+    void ConnectListEvents(bool connect);
+    void ShowContacts(const std::vector<FellowContactRow>& rows);
+    // The key of the selected entry; empty when no entry is selected.
+    wxString SelectedContactKey() const;
+    void RemoveContactLogPage();
     void Load();
     void ShowRecord(const FellowRecord& fellow);
     FellowRecord ReadForm() const;
@@ -68,4 +112,6 @@ private:
     wxDateTime m_shownBirthday;
     // The multi-line fields, whose length the toolkit does not limit on GTK.
     std::map<wxObject*, std::unique_ptr<TextLengthLimit>> m_limits;
+
+    wxDECLARE_EVENT_TABLE();
 };

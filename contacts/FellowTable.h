@@ -107,6 +107,8 @@ extern const char* const ContactTypeStatement;
 // Longest texts the editor's fields take.
 const int kTextLimit = 100;
 const int kLongTextLimit = 2000;
+// Longest description of a log entry.
+const int kContactDescLimit = 4000;
 
 // --- Contacts ---
 

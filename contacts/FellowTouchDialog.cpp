@@ -2,27 +2,82 @@
 
 #include <wx/intl.h>
 
+#include "app/Database.h"
 #include "app/EditorClose.h"
 #include "app/GlobalConfig.h"
+#include "app/Messages.h"
+#include "app/StoredValues.h"
 
 FellowTouchDialog::FellowTouchDialog(wxWindow* parent, const wxString& fellowPk, int isEdit,
                                      const wxString& pk)
     : UI_FellowTouchDialog(parent, wxID_ANY, _(L"联系记录"), wxDefaultPosition, wxDefaultSize,
                            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER,
-                           wxString(L"wn_fellowtouch")),
-      m_fellowPk(fellowPk), m_isEdit(isEdit), m_pk(pk)
+                           wxS("wn_fellowtouch")),
+      m_pk(pk), m_isEdit(isEdit), m_fellowPk(fellowPk),
+      m_descLimit(std::make_unique<TextLengthLimit>(m_contactdescText,
+                                                    FellowTable::kContactDescLimit))
 {
     ApplySkin();
+    // The defaults, then the types stored so far; when they cannot be read
+    // the defaults alone (the error has been shown).
+    wxArrayString types = FellowTable::ContactTypeDefaults().Displayed();
+    RunDatabaseAction([&](wxSQLite3Database& db) { types = FellowTable::ContactTypes(db); });
+    m_contacttypeCombo->Set(types);
+    // A new entry starts on today with no type.
+    m_contacttypeCombo->SetValue(wxEmptyString);
+    m_contactdayDate->SetValue(wxDateTime::Today());
+    // Filling the fields raised change events; nothing has been edited yet.
+    m_modified = false;
 }
+
+FellowTouchDialog::~FellowTouchDialog() = default;
 
 void FellowTouchDialog::ApplySkin()
 {
     SetBackgroundColour(*GlobalConfig::m_systemSkin->m_bgColour);
+    const wxColour& edit = *GlobalConfig::m_systemSkin->m_editBgColour;
+    for (wxWindow* w : std::initializer_list<wxWindow*>{m_contactdayDate, m_contacttypeCombo,
+                                                        m_contactdescText})
+        w->SetBackgroundColour(edit);
+}
+
+void FellowTouchDialog::ShowEntry(const FellowContactRow& entry)
+{
+    // The picker cannot show "no date" and asserts on an invalid one: a day
+    // that is not in its stored form (NULL included) leaves today.
+    const wxDateTime day = stored::ParseDay(entry.contactDay);
+    if (day.IsValid())
+        m_contactdayDate->SetValue(day);
+    m_contacttypeCombo->SetValue(entry.contactType);
+    m_contactdescText->SetValue(entry.contactDesc);
+    m_modified = false;
 }
 
 bool FellowTouchDialog::Save()
 {
-    // Nothing to write until the editor has its fields.
+    FellowContactRecord entry;
+    entry.fellowPk = m_fellowPk;
+    entry.contactDay = m_contactdayDate->GetValue().GetDateOnly();
+    entry.contactType = m_contacttypeCombo->GetValue();
+    entry.contactDesc = m_contactdescText->GetValue();
+    bool updated = false;
+    int changed = 0;
+    const bool ok = RunDatabaseAction([&](wxSQLite3Database& db) {
+        if (m_isEdit) {
+            updated = true;
+            changed = FellowTable::UpdateContact(db, entry, m_pk);
+        } else {
+            m_pk = FellowTable::InsertContact(db, entry);
+            // The row exists from here on: saving again updates it.
+            m_isEdit = 1;
+        }
+    });
+    if (!ok)
+        return false;
+    if (updated && changed == 0) {
+        ShowMessage(_(L"这条联系记录已从数据库中删除，更改没有保存。"));
+        return false;
+    }
     m_modified = false;
     return true;
 }
@@ -36,4 +91,50 @@ void FellowTouchDialog::OnClose(wxCloseEvent& event)
 {
     if (!ConfirmClose() && event.CanVeto())
         event.Veto();
+}
+
+void FellowTouchDialog::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+}
+
+void FellowTouchDialog::OnDateChanged(wxDateEvent& event)
+{
+    m_modified = true;
+}
+
+void FellowTouchDialog::OnFieldChanged(wxCommandEvent& event)
+{
+    if (event.GetEventObject() == m_contactdescText)
+        m_descLimit->Changed();
+    m_modified = true;
+}
+
+void FellowTouchDialog::OnSaveAndNew(wxCommandEvent& event)
+{
+    if (!Save())
+        return;
+    m_contactdayDate->SetValue(wxDateTime::Today());
+    m_contacttypeCombo->SetSelection(0);
+    m_contactdescText->Clear();
+    // The next save inserts another entry of the same contact.
+    m_isEdit = 0;
+    m_pk.clear();
+    m_modified = false;
+}
+
+void FellowTouchDialog::OnSave(wxCommandEvent& event)
+{
+    Save();
+}
+
+void FellowTouchDialog::OnSaveAndClose(wxCommandEvent& event)
+{
+    if (Save())
+        EndEditorRun(*this, 0);
+}
+
+void FellowTouchDialog::OnCloseButton(wxCommandEvent& event)
+{
+    ConfirmClose();
 }

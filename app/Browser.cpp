@@ -1,12 +1,19 @@
 #include "app/Browser.h"
 
+#include <wx/log.h>
 #include <wx/utils.h>
 
 namespace {
 
 class DesktopBrowser : public Browser {
 public:
-    bool Open(const wxString& url) override { return wxLaunchDefaultBrowser(url); }
+    bool Open(const wxString& url) override
+    {
+        // The toolkit's own complaint is an English box of its own; the
+        // caller shows the program's message instead.
+        wxLogNull quiet;
+        return wxLaunchDefaultBrowser(url);
+    }
 };
 
 Browser* g_current = nullptr;

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 #include <wx/toolbar.h>
 
+#include "app/ChoiceText.h"
 #include "app/MainFrameIds.h"
 #include "calendar/LunarCalendar.h"
 
@@ -23,11 +24,10 @@ const PaneEntry kPanes[4] = {
 int HomePaneId(const wxString& homePage)
 {
     // The settings dialog stores the label as it was displayed, so a stored
-    // label outlives a switch of the UI language.  The Chinese source label
-    // is accepted besides the current translation, so the home pane chosen
-    // under one language holds under the other.
+    // label outlives a switch of the UI language: it is matched in either
+    // language, so the home pane chosen under one holds under the other.
     for (const PaneEntry& pane : kPanes)
-        if (homePage == wxGetTranslation(pane.caption) || homePage == pane.caption)
+        if (ChoiceList{pane.caption, pane.titleLabel}.Find(homePage) != wxNOT_FOUND)
             return pane.id;
     return ID_GOTO_NOTEBOOK;
 }

@@ -61,7 +61,7 @@ CREATE TABLE TPlan (
 );
 CREATE INDEX TPlan_beginday ON TPlan(beginday);
 -- The reminder check reads through this one (its where and its order).
-CREATE INDEX TPlan_reminder ON TPlan(reminding, remindingday, remindingtime);
+CREATE INDEX TPlan_reminder ON TPlan(reminding, remindingday, remindingtime, title);
 CREATE INDEX TPlan_parent ON TPlan(parent);
 
 CREATE TABLE TMemo (
@@ -119,7 +119,7 @@ CREATE TABLE TFellow (
 );
 CREATE INDEX TFellow_name ON TFellow(name);
 -- The reminder check's due and passed birthdays, solar and lunar apart.
-CREATE INDEX TFellow_reminder ON TFellow(birthdaytype, remindingday);
+CREATE INDEX TFellow_reminder ON TFellow(birthdaytype, remindingday, remindingtime, name);
 
 CREATE TABLE TFellowContact (
   pk          INTEGER PRIMARY KEY,

@@ -1,8 +1,13 @@
-// The system settings dialog, and the automatic backup that the main
-// window's shut-down runs.  For now the dialog holds no settings.
+// The system settings dialog: the settings of GlobalConfig that the user
+// changes (automatic backup and the copies kept, the tray, the reminder
+// sound, start with the desktop session, the first pane, the login window and
+// the tips), stored together by "保存并关闭(&S)"; besides, a backup or a
+// restore at once and a preview of the reminder sound.  Ends with 1 when the
+// settings were stored, 0 (or the close box's cancel) when nothing was.
+// Window name "wn_setting", so the main window's shut-down finds it.
 #pragma once
 
-#include "settings/SettingForms.h"
+#include "settings/UI_SettingDialog.h"
 
 class SettingDialog : public UI_SettingDialog {
 public:
@@ -10,6 +15,24 @@ public:
 
     void ApplySkin();
 
-    // The automatic backup: MakeAutomaticBackup.
+    // The automatic backup (shut-down and "立刻备份(&B)"); see
+    // MakeAutomaticBackup.
     static bool BackupDatabase();
+
+protected:
+    void OnBackupNow(wxCommandEvent& event) override;
+    void OnRestoreNow(wxCommandEvent& event) override;
+    void OnPlaySound(wxCommandEvent& event) override;
+    void OnSaveAndClose(wxCommandEvent& event) override;
+    void OnCloseButton(wxCommandEvent& event) override;
+
+private:
+    void ShowLastBackup();
+    // The home page to store: as it was stored while the user left the
+    // list on the item it named, else the chosen item as shown.
+    wxString ChosenHomePage() const;
+
+    // The item the stored home page named when the dialog opened, in either
+    // UI language; wxNOT_FOUND when it named none.
+    int m_homePageShown = wxNOT_FOUND;
 };

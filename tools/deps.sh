@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need on Debian 12, and the two
-# locales the UI languages use.  Does nothing that is already done.
+# locales the UI languages use (desktop-file-utils and libglib2.0-bin let the
+# tests validate and launch the autostart entry).  Does nothing that is
+# already done.
 set -euo pipefail
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 PACKAGES=(build-essential cmake pkg-config gettext
   libwxgtk3.2-dev libwxsqlite3-3.2-dev libsqlcipher-dev libssl-dev
   libgtest-dev googletest
-  xvfb xauth openbox x11-utils imagemagick fonts-wqy-microhei locales)
+  xvfb xauth openbox x11-utils imagemagick fonts-wqy-microhei locales
+  desktop-file-utils libglib2.0-bin)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -5,6 +5,7 @@
 
 #include "app/MainFrameIds.h"
 #include "app/MainFrameRules.h"
+#include "tests/support/ProgramFolder.h"
 
 namespace {
 
@@ -34,6 +35,24 @@ TEST(HomePane, StoredLabelsChooseTheirPane)
     };
     for (const auto& c : cases)
         EXPECT_EQ(HomePaneId(c.homePage), c.id) << wxString(c.homePage).utf8_str();
+}
+
+TEST(HomePane, LabelStoredUnderTheOtherLanguageChoosesItsPane)
+{
+    // The English catalog lies in the program folder; the UI is Chinese.
+    testsupport::ProgramFolder folder;
+    const struct {
+        const char* homePage;
+        int id;
+    } cases[] = {
+        {"Plan", ID_GOTO_PLAN},
+        {"Contacts", ID_GOTO_FELLOW},
+        {"Income and Expenses", ID_GOTO_FINANCE},
+        {"Memo", ID_GOTO_NOTEBOOK},
+        {"plan", ID_GOTO_NOTEBOOK},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HomePaneId(c.homePage), c.id) << c.homePage;
 }
 
 TEST(StatusBar, TextsOfADay)

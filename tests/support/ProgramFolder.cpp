@@ -64,6 +64,11 @@ ProgramFolder::ProgramFolder()
     if (home)
         m_oldHome = wxString::FromUTF8(home);
     setenv("HOME", (m_path + "/home").utf8_str(), 1);
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    m_hadConfigHome = configHome != nullptr;
+    if (configHome)
+        m_oldConfigHome = wxString::FromUTF8(configHome);
+    setenv("XDG_CONFIG_HOME", (m_path + "/home/.config").utf8_str(), 1);
 }
 
 ProgramFolder::~ProgramFolder()
@@ -73,6 +78,10 @@ ProgramFolder::~ProgramFolder()
         setenv("HOME", m_oldHome.utf8_str(), 1);
     else
         unsetenv("HOME");
+    if (m_hadConfigHome)
+        setenv("XDG_CONFIG_HOME", m_oldConfigHome.utf8_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
     wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
 }
 

@@ -1,6 +1,8 @@
 // A temporary program folder for one test: a fresh copy of the seed database,
 // the settings file and the program's data files, made the working directory,
-// with its own HOME.  Everything is removed and restored at the end.
+// with its own HOME and XDG_CONFIG_HOME (so that nothing a test does reaches
+// the user's desktop settings, an autostart entry included).  Everything is
+// removed and restored at the end.
 #pragma once
 
 #include <vector>
@@ -28,6 +30,8 @@ private:
     wxString m_oldCwd;
     wxString m_oldHome;
     bool m_hadHome = false;
+    wxString m_oldConfigHome;
+    bool m_hadConfigHome = false;
 };
 
 // The seed folder the build lays out.

@@ -73,7 +73,12 @@ CREATE TABLE TMemo (
   desc_text  TEXT,
   createtime TEXT
 );
-CREATE INDEX TMemo_beginday ON TMemo(beginday);
+-- The memo list reads every column but desc, and reads them from this index
+-- in its order, never from the rows: a row's body, a rich-text document with
+-- its pictures, runs over many pages, and the columns stored after it are
+-- reached only through them.  The category lists read the other index alone.
+CREATE INDEX TMemo_list ON TMemo(beginday, createtime, title, category, desc_text);
+CREATE INDEX TMemo_category ON TMemo(category);
 
 CREATE TABLE TFellow (
   pk            INTEGER PRIMARY KEY,

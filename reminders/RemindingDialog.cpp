@@ -1,5 +1,7 @@
 #include "reminders/RemindingDialog.h"
 
+#include <algorithm>
+
 #include <wx/intl.h>
 #include <wx/menu.h>
 
@@ -55,6 +57,9 @@ RemindingDialog::RemindingDialog(wxWindow* parent)
     BuildList();
     ApplySkin();
     ConnectListEvents(true);
+    // Made with the default width, which on GTK cuts the row of buttons:
+    // wide enough for the rows of controls, the height as given.
+    SetSize(std::max(GetSize().GetWidth(), GetSizer()->GetMinSize().GetWidth()), GetSize().GetHeight());
 }
 
 RemindingDialog::~RemindingDialog()

@@ -7,6 +7,7 @@
 #include "tests/plans/PaneFixture.h"
 
 using testsupport::Dialogs;
+using testsupport::FocusIn;
 using namespace plantest;
 
 namespace {
@@ -499,16 +500,6 @@ TEST_F(PlanPane, DatabaseErrorsAreShownAndLoseNothing)
     MendDatabase();
     ClickQuery(pane);
     EXPECT_EQ(Outline(), "甲");
-}
-
-// The widget that has the focus within the frame.  Asked of GTK itself:
-// the toolkit's FindFocus answers only while the frame is the active window,
-// which another test's window may take meanwhile.
-void* FocusIn(wxWindow* frame)
-{
-    using GetFocus = void* (*)(void*);
-    static const auto getFocus = reinterpret_cast<GetFocus>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
-    return getFocus ? getFocus(frame->GetHandle()) : nullptr;
 }
 
 TEST_F(PlanPane, TabReleasedInTheCalendarGoesToToday)

@@ -140,6 +140,9 @@ TEST_F(Window, StartsWithTheRootAndTwoEmptyGroups)
     EXPECT_EQ(m_window->GetName(), "wn_reminding");
     EXPECT_EQ(m_window->GetTitle(), wxString(L"今日提醒"));
     EXPECT_FALSE(m_window->IsShown());
+    // Every button in sight.
+    EXPECT_GE(m_window->GetClientSize().x, m_window->GetSizer()->GetMinSize().x);
+    EXPECT_EQ(m_window->GetSize().y, 400);
     EXPECT_EQ(Outline(), Utf8(L"提醒列表[生日提醒[],任务提醒[]]"));
     EXPECT_EQ(List()->GetItemText(m_window->m_birthdayGroup, RemindingDialog::ColumnKey), "0");
     EXPECT_EQ(List()->GetMainColumn(), int(RemindingDialog::ColumnTitle));

@@ -1,6 +1,10 @@
 #include "app/Browser.h"
 
+#include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/utils.h>
+
+#include "app/Messages.h"
 
 namespace {
 
@@ -22,4 +26,18 @@ Browser& Browser::Current()
 void Browser::SetCurrent(Browser* browser)
 {
     g_current = browser;
+}
+
+bool OpenInBrowser(const wxString& url, const wxString& shown)
+{
+    bool opened;
+    {
+        // A browser that does not start is reported by the toolkit in a log
+        // box of its own.
+        wxLogNull quiet;
+        opened = Browser::Current().Open(url);
+    }
+    if (!opened)
+        ShowMessage(_(L"打不开链接：") + (shown.empty() ? url : shown));
+    return opened;
 }

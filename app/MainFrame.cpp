@@ -328,7 +328,7 @@ void MainFrame::OnMenuCommand(wxCommandEvent& event)
     case ID_WEB_SITE:
         // The program's web page is its own help, read from the program's
         // folder: nothing is fetched from outside.
-        Browser::Current().Open(HelpSystem::StartPageUrl());
+        OpenInBrowser(HelpSystem::StartPageUrl());
         break;
     }
 }

@@ -50,5 +50,5 @@ void AboutDialog::OnWebLink(wxHyperlinkEvent& event)
 {
     // Opened here rather than by the toolkit, which would put up a warning
     // box of its own when no browser starts.
-    Browser::Current().Open(event.GetURL());
+    OpenInBrowser(event.GetURL());
 }

@@ -273,6 +273,15 @@ TEST_F(MainWindow, HelpOpensAtTheContentsAndTheLicence)
     EXPECT_EQ(browser.opened[0], HelpSystem::StartPageUrl());
     EXPECT_TRUE(browser.opened[0].StartsWith("file://")) << browser.opened[0];
     EXPECT_TRUE(wxFileExists(folder.File("help/index.html")));
+    // Where no browser starts, the program says so itself: never the
+    // toolkit's log box.
+    browser.starts = false;
+    const size_t seen = Dialogs::Messages().size();
+    Dialogs::Answer(wxID_OK);
+    Command(frame, ID_WEB_SITE);
+    ASSERT_EQ(Dialogs::Messages().size(), seen + 1);
+    EXPECT_EQ(Dialogs::Messages().back(), wxString(L"打不开链接：") + HelpSystem::StartPageUrl());
+    EXPECT_TRUE(testsupport::TakeLogErrors().empty());
 
     // The help window goes with the main window.
     ASSERT_TRUE(frame->Shutdown());

@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 
 #include "app/Browser.h"
+#include "app/DialogKeys.h"
 #include "app/GlobalConfig.h"
 #include "app/HelpSystem.h"
 
@@ -33,6 +34,7 @@ AboutDialog::AboutDialog(wxWindow* parent)
     GetSizer()->Fit(this);
     ApplySkin();
     Centre(wxBOTH);
+    CloseOnEscape(this);
 }
 
 void AboutDialog::ApplySkin()

@@ -10,7 +10,13 @@ namespace {
 
 class DesktopBrowser : public Browser {
 public:
-    bool Open(const wxString& url) override { return wxLaunchDefaultBrowser(url); }
+    bool Open(const wxString& url) override
+    {
+        // The toolkit's own complaint is an English box of its own; the
+        // caller shows the program's message instead.
+        wxLogNull quiet;
+        return wxLaunchDefaultBrowser(url);
+    }
 };
 
 Browser* g_current = nullptr;
@@ -28,16 +34,10 @@ void Browser::SetCurrent(Browser* browser)
     g_current = browser;
 }
 
-bool OpenInBrowser(const wxString& url, const wxString& shown)
+bool OpenInBrowser(const wxString& url)
 {
-    bool opened;
-    {
-        // A browser that does not start is reported by the toolkit in a log
-        // box of its own.
-        wxLogNull quiet;
-        opened = Browser::Current().Open(url);
-    }
-    if (!opened)
-        ShowMessage(_(L"打不开链接：") + (shown.empty() ? url : shown));
-    return opened;
+    if (Browser::Current().Open(url))
+        return true;
+    ShowMessage(wxString::Format(_(L"不能打开网页：%s"), url));
+    return false;
 }

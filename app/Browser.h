@@ -16,8 +16,7 @@ public:
     static void SetCurrent(Browser* browser);
 };
 
-// Opens `url` in the browser the program uses.  When none starts, the
-// program says so in a box of its own, "打不开链接：" and `shown` (the
-// address itself when empty), and returns false: the toolkit would put up
-// its log box, which never belongs in front of the user.
-bool OpenInBrowser(const wxString& url, const wxString& shown = wxString());
+// Opens `url` in the browser the program uses; when none starts, says so in
+// the program's own message ("不能打开网页：" and the address) and returns
+// false.
+bool OpenInBrowser(const wxString& url);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <wx/accel.h>
+#include <wx/dialog.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -457,7 +458,7 @@ void MainFrame::InitTrayAndReminders()
     // May keep the reminder window open; the user can even leave the program
     // from the tray meanwhile, and then the timer must not start.
     timer->Notify();
-    if (!m_shutDown)
+    if (!m_shuttingDown)
         timer->Start(kReminderPeriodMs, wxTIMER_CONTINUOUS);
 }
 
@@ -490,17 +491,68 @@ void MainFrame::OnExit(wxCommandEvent&)
     Close(true);
 }
 
-bool MainFrame::Shutdown()
+bool MainFrame::Shutdown(std::function<void()> done)
 {
-    if (m_shutDown)
+    if (m_shutDown) {
+        if (done)
+            done();
         return true;
-    // Noted before the dialogs are closed: their callers are still to run.
-    ModalRunWatch watch;
+    }
+    if (done)
+        m_afterShutdown.push_back(std::move(done));
+    // A second 退出 while the first one waits for a run to return.
+    if (m_shuttingDown)
+        return true;
+    m_shuttingDown = true;
+    return ContinueShutdown();
+}
+
+namespace {
+
+template <size_t N>
+bool IsNamed(const wxString& name, const char* const (&names)[N])
+{
+    for (const char* n : names)
+        if (name == n)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool MainFrame::ContinueShutdown()
+{
+    // Dialogs in a modal run first, the innermost one alone: ending an outer
+    // one while an inner one runs would end the inner run and leave the
+    // outer one running, hidden, for ever.
+    const std::vector<wxDialog*> runs = ModalRuns();
+    if (!runs.empty()) {
+        wxDialog* inner = runs.back();
+        const wxString name = inner->GetName();
+        if (IsNamed(name, kEditorNames)) {
+            // Asks about unsaved changes; Cancel, or a save that failed,
+            // keeps the editor and the whole program as they are.
+            if (!inner->Close(false) || inner->IsModal()) {
+                AbandonShutdown();
+                return false;
+            }
+        } else if (IsNamed(name, kDialogNames)) {
+            inner->Close(false);
+            if (inner->IsModal())
+                inner->EndModal(wxID_CANCEL);
+        }
+        // Anything else (a message box, a dialog of the toolkit) ends with
+        // the user's answer; the shut-down goes on after it.
+        AfterModalRun(inner, [this] { ContinueShutdown(); });
+        return true;
+    }
 
     for (const char* name : kEditorNames)
         if (wxWindow* editor = FindWindowNamed(name))
-            if (!editor->Close(false))
+            if (!editor->Close(false)) {
+                AbandonShutdown();
                 return false;
+            }
     for (const char* name : kDialogNames)
         if (wxWindow* dialog = FindWindowNamed(name))
             dialog->Close(false);
@@ -513,16 +565,25 @@ bool MainFrame::Shutdown()
     RemindingTimer* timer = g_remindingTimer;
     ReleaseServices();
     Hide();
-    // The reminder window, the timer and this window may still have code of
-    // theirs on the stack below a modal run (the timer's check showing the
-    // reminder window, a pane waiting for its editor).
-    watch.ThenRun([this, reminders, timer] {
+    // What the caller of this step, or of a dialog it opens next (the new
+    // window's first reminder check), still has on the stack must outlive it.
+    WhenNoModalRun([this, reminders, timer] {
         if (reminders)
             reminders->Destroy();
         delete timer;
         Destroy();
     });
+    std::vector<std::function<void()>> done;
+    done.swap(m_afterShutdown);
+    for (auto& then : done)
+        then();
     return true;
+}
+
+void MainFrame::AbandonShutdown()
+{
+    m_shuttingDown = false;
+    m_afterShutdown.clear();
 }
 
 // Takes the tray icon, the reminder window and the timer out of service and

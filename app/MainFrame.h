@@ -4,7 +4,9 @@
 // replaced by a new one when the UI language changes.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
@@ -35,11 +37,18 @@ public:
     // timer, with one reminder check at once.  Called right after the window
     // is first shown.
     void InitTrayAndReminders();
-    // Closes the open dialogs by their window names, makes the automatic
-    // backup when it is set, removes the tray icon, the reminder window and
-    // the timer and destroys the window.  False, with everything left as it
-    // was, when an editor with unsaved changes refused to close.
-    bool Shutdown();
+    // Closes the open dialogs, makes the automatic backup when it is set,
+    // removes the tray icon, the reminder window and the timer and destroys
+    // the window; then runs `done` (the language switch builds the new window
+    // there).  Dialogs in a modal run are closed first, from the innermost
+    // outwards, each only once the run above it has returned, so the
+    // shut-down may go on from the event loop after this returns.  Stops,
+    // leaving everything as it is and `done` not run, when an editor with
+    // unsaved changes refuses to close; false when that happened at once.
+    bool Shutdown(std::function<void()> done = {});
+    // The shut-down has begun and not been refused.
+    bool IsShuttingDown() const { return m_shuttingDown; }
+    // The shut-down has gone through; the window is on its way out.
     bool IsShutDown() const { return m_shutDown; }
 
     // Every pane reads its list again from the database, as after a restore.
@@ -53,6 +62,9 @@ private:
     void ShowTodayReminders();
     // Whether the user can reach a hidden window again through the tray.
     bool HasVisibleTrayIcon() const;
+    // One step of the shut-down; false when an editor refused to close.
+    bool ContinueShutdown();
+    void AbandonShutdown();
     void ReleaseServices();
 
     void OnAbout(wxCommandEvent& event);
@@ -92,7 +104,9 @@ private:
 
     // Kept while its window may be open: the viewer needs its controller.
     std::unique_ptr<HelpSystem> m_help;
+    bool m_shuttingDown = false;
     bool m_shutDown = false;
+    std::vector<std::function<void()>> m_afterShutdown;
 
     wxDECLARE_EVENT_TABLE();
 };

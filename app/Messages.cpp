@@ -1,6 +1,7 @@
 #include "app/Messages.h"
 
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 
 wxString MessageCaption()
@@ -21,4 +22,9 @@ int AskYesNoCancel(const wxString& text, wxWindow* parent)
 bool AskYesNo(const wxString& text, wxWindow* parent)
 {
     return wxMessageBox(text, MessageCaption(), wxYES_NO, parent) == wxYES;
+}
+
+void KeepToolkitLogOffScreen()
+{
+    delete wxLog::SetActiveTarget(new wxLogStderr);
 }

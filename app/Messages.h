@@ -17,3 +17,9 @@ int AskYesNoCancel(const wxString& text, wxWindow* parent = nullptr);
 
 // A question with Yes and No, not centred, asked by `parent`; true on Yes.
 bool AskYesNo(const wxString& text, wxWindow* parent);
+
+// Sends the toolkit's own log messages to standard error instead of the
+// message boxes a GUI program shows for them by default: boxes in English,
+// under the toolkit's caption, that the user cannot act on.  Where a failure
+// matters the program shows its own message.
+void KeepToolkitLogOffScreen();

@@ -1,85 +1,81 @@
 #include "app/ModalRuns.h"
 
-#include <set>
+#include <algorithm>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
-#include <wx/toplevel.h>
 
 namespace {
 
-std::set<wxDialog*> DialogsInModalRun()
-{
-    std::set<wxDialog*> running;
-    for (wxWindow* top : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<wxDialog*>(top))
-            if (dialog->IsModal())
-                running.insert(dialog);
-    return running;
-}
-
-} // namespace
-
-// Told by the toolkit when each modal run returns.  It never stands in the
-// way of a dialog: Enter lets every one through.
-class ModalRunWatch::Hook : public wxModalDialogHook {
+// Told by the toolkit when each modal run begins and returns.  It never
+// stands in the way of a dialog.
+class RunTracker : public wxModalDialogHook {
 public:
-    Hook() : m_running(DialogsInModalRun()) { Register(); }
+    // Registered before any other hook can be (static initialisation), so it
+    // is asked last: a hook asked earlier may answer a dialog without showing
+    // it, and such a dialog never runs.
+    RunTracker() { Register(); }
+    ~RunTracker() override { Unregister(); }
 
-    void Arm(std::function<void()> release)
-    {
-        m_release = std::move(release);
-        m_armed = true;
-        if (m_running.empty())
-            Schedule();
-    }
+    std::vector<wxDialog*> runs;
+    std::vector<std::pair<wxDialog*, std::function<void()>>> waiting;
 
 protected:
-    int Enter(wxDialog*) override { return wxID_NONE; }
+    int Enter(wxDialog* dialog) override
+    {
+        runs.push_back(dialog);
+        return wxID_NONE;
+    }
 
     void Exit(wxDialog* dialog) override
     {
-        // The run has returned, but its caller has not yet: look again once
-        // control is back in the event loop.
-        if (m_running.erase(dialog) && m_armed && m_running.empty())
-            Schedule();
+        const auto run = std::find(runs.rbegin(), runs.rend(), dialog);
+        if (run != runs.rend())
+            runs.erase(std::next(run).base());
+        // The run has returned, but its caller has not yet: the waiting ones
+        // go on once control is back in the event loop.
+        std::vector<std::function<void()>> ready;
+        for (auto it = waiting.begin(); it != waiting.end();) {
+            if (it->first == dialog) {
+                ready.push_back(std::move(it->second));
+                it = waiting.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto& then : ready)
+            if (wxTheApp)
+                wxTheApp->CallAfter(std::move(then));
     }
-
-private:
-    void Schedule()
-    {
-        wxTheApp->CallAfter([this] { Check(); });
-    }
-
-    void Check()
-    {
-        // A run that began after the shut-down (the caller of a closed
-        // dialog asking something) is waited for as well.
-        m_running = DialogsInModalRun();
-        if (!m_running.empty())
-            return;
-        std::function<void()> release = std::move(m_release);
-        delete this;  // unregisters
-        release();
-    }
-
-    std::set<wxDialog*> m_running;
-    std::function<void()> m_release;
-    bool m_armed = false;
 };
 
-ModalRunWatch::ModalRunWatch() : m_hook(new Hook) {}
+RunTracker g_tracker;
 
-ModalRunWatch::~ModalRunWatch()
+} // namespace
+
+std::vector<wxDialog*> ModalRuns()
 {
-    // Never armed: the shut-down was refused and nothing waits.
-    delete m_hook;
+    return g_tracker.runs;
 }
 
-void ModalRunWatch::ThenRun(std::function<void()> release)
+void AfterModalRun(wxDialog* dialog, std::function<void()> then)
 {
-    Hook* hook = m_hook;
-    m_hook = nullptr;
-    hook->Arm(std::move(release));
+    const auto& runs = g_tracker.runs;
+    if (std::find(runs.begin(), runs.end(), dialog) == runs.end())
+        wxTheApp->CallAfter(std::move(then));
+    else
+        g_tracker.waiting.emplace_back(dialog, std::move(then));
+}
+
+void WhenNoModalRun(std::function<void()> then)
+{
+    wxTheApp->CallAfter([then = std::move(then)]() mutable {
+        const std::vector<wxDialog*> runs = ModalRuns();
+        if (runs.empty())
+            then();
+        else
+            AfterModalRun(runs.back(), [then = std::move(then)]() mutable { WhenNoModalRun(std::move(then)); });
+    });
 }

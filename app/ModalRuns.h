@@ -1,29 +1,28 @@
-// Waiting for modal runs to unwind.
+// The modal runs in progress, and waiting for them to unwind.
 //
-// The shut-down can start inside a modal run (the tray menu still works while
-// a dialog is up): closing that dialog only ends its run, and the code that
-// opened it (a pane's handler, the reminder timer's check) goes on once the
-// run returns.  Whatever that code still uses (the dialog, the main window,
-// the timer) must outlive it.
+// wxGTK's EndModal ends only the innermost modal run (it quits the innermost
+// main loop, whichever dialog it was called on): ending an outer dialog while
+// an inner one runs stops the inner run instead and leaves the outer one
+// running for ever, hidden.  Dialogs inside dialogs must therefore be ended
+// from the inside out, each only once the run above it has returned.  And
+// once a run has returned, the code that started it (a pane's handler, the
+// reminder timer's check) goes on: whatever it still uses must outlive it.
 #pragma once
 
 #include <functional>
+#include <vector>
 
-class ModalRunWatch {
-public:
-    // Takes note of the dialogs that are in a modal run at this moment; make
-    // it before ending them.
-    ModalRunWatch();
-    ~ModalRunWatch();
-    ModalRunWatch(const ModalRunWatch&) = delete;
-    ModalRunWatch& operator=(const ModalRunWatch&) = delete;
+class wxDialog;
 
-    // Runs `release` from the event loop once every noted run has returned to
-    // its caller, and no other dialog has entered a modal run meanwhile.
-    // Without any noted run it runs at the next turn of the event loop.
-    void ThenRun(std::function<void()> release);
+// The dialogs whose modal run has begun and not yet returned, outermost
+// first; message boxes count as well.
+std::vector<wxDialog*> ModalRuns();
 
-private:
-    class Hook;
-    Hook* m_hook;
-};
+// Runs `then` from the event loop once the modal run of `dialog` has
+// returned to its caller (at once, from the event loop, when `dialog` is not
+// in a modal run).
+void AfterModalRun(wxDialog* dialog, std::function<void()> then);
+
+// Runs `then` from the event loop once no modal run is in progress, so that
+// no code that showed a dialog is still on the stack.
+void WhenNoModalRun(std::function<void()> then);

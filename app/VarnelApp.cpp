@@ -20,6 +20,7 @@ MainFrame* g_mainFrame = nullptr;
 
 bool VarnelApp::OnInit()
 {
+    KeepToolkitLogOffScreen();
     InstallHeadlessDialogs();
 
     // The program's files lie beside it, whatever the current directory.
@@ -67,7 +68,7 @@ bool VarnelApp::OnInit()
 
     // (The user may have left through the tray while the first reminder
     // check kept its window open.)
-    if (GlobalConfig::m_showTips && g_mainFrame && !g_mainFrame->IsShutDown()) {
+    if (GlobalConfig::m_showTips && g_mainFrame && !g_mainFrame->IsShuttingDown()) {
         TipsDialog tips(GetTopWindow());
         tips.ShowModal();
         tips.Destroy();
@@ -100,19 +101,25 @@ bool VarnelApp::Refuse()
     return false;
 }
 
-void VarnelApp::CreateMainFrame()
+namespace {
+
+void BuildMainFrame()
 {
-    if (g_mainFrame) {
-        wxTheApp->SetTopWindow(nullptr);
-        // A window whose editor refused to close stays; building a second
-        // main window beside it would leave two of everything.
-        if (!g_mainFrame->Shutdown()) {
-            wxTheApp->SetTopWindow(g_mainFrame);
-            return;
-        }
-    }
     g_mainFrame = new MainFrame;
     wxTheApp->SetTopWindow(g_mainFrame);
     g_mainFrame->Show();
     g_mainFrame->InitTrayAndReminders();
+}
+
+} // namespace
+
+void VarnelApp::CreateMainFrame()
+{
+    // The new window is built once the current one's shut-down has gone
+    // through.  A window whose editor refused to close stays, and no second
+    // main window is built beside it.
+    if (g_mainFrame)
+        g_mainFrame->Shutdown(BuildMainFrame);
+    else
+        BuildMainFrame();
 }

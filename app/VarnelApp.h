@@ -17,8 +17,9 @@ public:
     int OnExit() override;
 
     // Builds a new main window and sets it up, shutting the current one down
-    // first; when that shut-down is refused the current window stays and no
-    // new one is built.  Static, as the language switch reaches it from the
+    // first (the new one comes once that shut-down has gone through, which
+    // may be after this returns); when that shut-down is refused the current
+    // window stays and no new one is built.  Static, as the language switch reaches it from the
     // main window whatever the application object is.
     static void CreateMainFrame();
 

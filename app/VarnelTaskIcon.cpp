@@ -1,6 +1,9 @@
 #include "app/VarnelTaskIcon.h"
 
+#include <memory>
+
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
 
@@ -19,9 +22,18 @@ wxBEGIN_EVENT_TABLE(VarnelTaskIcon, wxTaskBarIcon)
     EVT_MENU(VarnelTaskIcon::ID_OPEN, VarnelTaskIcon::OnMenuOpen)
     EVT_MENU(VarnelTaskIcon::ID_EXIT, VarnelTaskIcon::OnMenuExit)
     EVT_TASKBAR_LEFT_DCLICK(VarnelTaskIcon::OnLeftDoubleClick)
+    EVT_TASKBAR_CLICK(VarnelTaskIcon::OnMenuClick)
 wxEND_EVENT_TABLE()
 
 VarnelTaskIcon::VarnelTaskIcon() = default;
+
+VarnelTaskIcon::~VarnelTaskIcon()
+{
+    if (m_menuHost) {
+        m_menuHost->PopEventHandler();
+        m_menuHost->Destroy();
+    }
+}
 
 bool VarnelTaskIcon::TrayAvailable()
 {
@@ -55,6 +67,21 @@ wxMenu* VarnelTaskIcon::CreatePopupMenu()
     menu->AppendSeparator();
     menu->Append(ID_EXIT, _(L"退出"));
     return menu;
+}
+
+// wxGTK drops the commands of a menu while any modal dialog runs, unless the
+// menu was popped up on a dialog; the toolkit pops the tray menu up on a
+// hidden frame of its own, so 退出 did nothing while an editor was open.  The
+// menu goes up on a hidden dialog instead, which hands its events to the icon
+// as the toolkit's frame does.
+void VarnelTaskIcon::OnMenuClick(wxTaskBarIconEvent&)
+{
+    std::unique_ptr<wxMenu> menu(CreatePopupMenu());
+    if (!m_menuHost) {
+        m_menuHost = new wxDialog(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0);
+        m_menuHost->PushEventHandler(this);
+    }
+    m_menuHost->PopupMenu(menu.get());
 }
 
 void VarnelTaskIcon::ShowMainFrame()

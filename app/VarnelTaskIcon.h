@@ -7,11 +7,14 @@
 
 #include <wx/taskbar.h>
 
+class wxDialog;
+
 class VarnelTaskIcon : public wxTaskBarIcon {
 public:
     enum { ID_OPEN = 2000, ID_EXIT = 2001 };
 
     VarnelTaskIcon();
+    ~VarnelTaskIcon() override;
 
     // Puts the icon in the tray.  False when the desktop has no tray to show
     // it in: the toolkit then reports success while nothing appears, so the
@@ -36,9 +39,12 @@ private:
     void OnMenuOpen(wxCommandEvent& event);
     void OnMenuExit(wxCommandEvent& event);
     void OnLeftDoubleClick(wxTaskBarIconEvent& event);
+    void OnMenuClick(wxTaskBarIconEvent& event);
     void ShowMainFrame();
 
     bool m_placed = false;
+    // The hidden window the tray menu pops up on; made at the first click.
+    wxDialog* m_menuHost = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

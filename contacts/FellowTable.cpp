@@ -27,6 +27,22 @@ const char* const UpdateStatement =
 const char* const CategoryStatement = "select distinct category from TFellow limit 30";
 const char* const ContactTypeStatement = "select distinct contacttype from TFellowContact limit 30";
 
+// The birthday reminders.  The index on (birthdaytype, remindingday,
+// remindingtime, name) holds every column the due birthdays read, and gives
+// the passed days' ranges.
+const char* const DueBirthdaysStatement =
+    "select pk,name,remindingday,remindingtime from TFellow "
+    "where ((remindingday = ? AND birthdaytype = ?) OR (remindingday = ? AND birthdaytype = ?)) "
+    "AND (remindingtime ISNULL OR remindingtime <= ?) order by remindingtime asc";
+const char* const PassedBirthdaysStatement =
+    "select pk,birthday,birthdaytype,remindingday from TFellow "
+    "where (birthdaytype = ? AND remindingday > '' AND remindingday < ?) "
+    "OR (birthdaytype = ? AND remindingday > '' AND remindingday < ?)";
+const char* const BirthdayDaysStatement =
+    "select pk,birthday,birthdaytype,remindingday from TFellow where pk = ?";
+const char* const SetReminderStatement =
+    "update TFellow set remindingday=?, remindingtime=? where pk = ?";
+
 #undef FELLOW_COLUMNS
 #undef FELLOW_ASSIGNMENTS
 #undef Q10
@@ -283,6 +299,77 @@ int DeleteContact(wxSQLite3Database& db, const wxString& pk)
 {
     wxSQLite3Statement st = db.PrepareStatement(DeleteContactStatement);
     st.Bind(1, pk);
+    return st.ExecuteUpdate();
+}
+
+namespace {
+
+BirthdayDays BirthdayDaysAt(wxSQLite3ResultSet& rs)
+{
+    BirthdayDays days;
+    days.pk = rs.GetAsString(0);
+    days.birthday = rs.GetAsString(1);
+    days.lunar = !rs.IsNull(2) && rs.GetInt(2) == 1;
+    days.remindingDay = rs.GetAsString(3);
+    return days;
+}
+
+} // namespace
+
+void DueBirthdays(wxSQLite3Database& db, const wxString& day, const wxString& lunarDay,
+                  const wxString& time, const std::function<void(const BirthdayReminder&)>& add)
+{
+    wxSQLite3Statement st = db.PrepareStatement(DueBirthdaysStatement);
+    st.Bind(1, day);
+    st.BindBool(2, false);
+    // Beyond the lunar tables there is no lunar day to match (NULL matches
+    // nothing, where the empty text would match rows without a day).
+    if (lunarDay.empty())
+        st.BindNull(3);
+    else
+        st.Bind(3, lunarDay);
+    st.BindBool(4, true);
+    st.Bind(5, time);
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    while (rs.NextRow())
+        add({rs.GetAsString(0), rs.GetAsString(1), rs.GetAsString(2), rs.GetAsString(3)});
+}
+
+std::vector<BirthdayDays> PassedBirthdays(wxSQLite3Database& db, const wxString& day,
+                                          const wxString& lunarDay)
+{
+    std::vector<BirthdayDays> passed;
+    wxSQLite3Statement st = db.PrepareStatement(PassedBirthdaysStatement);
+    st.BindBool(1, false);
+    st.Bind(2, day);
+    st.BindBool(3, true);
+    st.Bind(4, lunarDay);
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    while (rs.NextRow())
+        passed.push_back(BirthdayDaysAt(rs));
+    return passed;
+}
+
+bool LoadBirthdayDays(wxSQLite3Database& db, const wxString& pk, BirthdayDays* days)
+{
+    wxSQLite3Statement st = db.PrepareStatement(BirthdayDaysStatement);
+    st.Bind(1, pk);
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    if (!rs.NextRow())
+        return false;
+    *days = BirthdayDaysAt(rs);
+    return true;
+}
+
+int SetReminder(wxSQLite3Database& db, const wxString& pk, const wxString& day, const wxString& time)
+{
+    wxSQLite3Statement st = db.PrepareStatement(SetReminderStatement);
+    st.Bind(1, day);
+    if (time.empty())
+        st.BindNull(2);
+    else
+        st.Bind(2, time);
+    st.Bind(3, pk);
     return st.ExecuteUpdate();
 }
 

@@ -1,10 +1,11 @@
 // Tables TFellow (one row per contact) and TFellowContact (one row per entry
 // of a contact's log, tied to the contact by `fellowpk`).  Every statement the
-// contact editor, its log page, the log-entry editor and the contact pane run
-// on them, the binding of their values and their fixed choice lists live
+// contact editor, its log page, the log-entry editor, the contact pane and
+// the birthday reminders run on them, the binding of their values and their fixed choice lists live
 // here, so each column order is written down once.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -95,6 +96,22 @@ struct FellowContactRow {
     wxString contactDesc;
 };
 
+// A birthday reminder as the reminders window lists it: texts as stored.
+struct BirthdayReminder {
+    wxString pk;
+    wxString name;
+    wxString remindingDay;
+    wxString remindingTime;  // empty for NULL: due the whole day
+};
+
+// What decides where a contact's reminder day goes next.
+struct BirthdayDays {
+    wxString pk;
+    wxString birthday;      // as entered, birth year included; empty for NULL
+    bool lunar = false;     // `birthdaytype` 1: both days hold lunar numbers
+    wxString remindingDay;  // empty for NULL
+};
+
 namespace FellowTable {
 
 // Statement texts.  Values always travel as bound parameters.
@@ -103,6 +120,10 @@ extern const char* const InsertStatement;
 extern const char* const UpdateStatement;
 extern const char* const CategoryStatement;
 extern const char* const ContactTypeStatement;
+extern const char* const DueBirthdaysStatement;
+extern const char* const PassedBirthdaysStatement;
+extern const char* const BirthdayDaysStatement;
+extern const char* const SetReminderStatement;
 
 // Longest texts the editor's fields take.
 const int kTextLimit = 100;
@@ -149,6 +170,27 @@ const ChoiceList& Sexes();
 const ChoiceList& Marriages();
 const ChoiceList& Zodiacs();
 const ChoiceList& StarSigns();
+
+// --- Birthday reminders ---
+
+// Birthdays due: solar ones whose reminder day is `day`, lunar ones whose
+// reminder day is `lunarDay` (empty: none), without a time or with one at or
+// before `time`; those without a time first, then by time.  Each row goes to
+// `add` as it is read.
+void DueBirthdays(wxSQLite3Database& db, const wxString& day, const wxString& lunarDay,
+                  const wxString& time, const std::function<void(const BirthdayReminder&)>& add);
+
+// The contacts whose reminder day lies before `day` (solar) or `lunarDay`
+// (lunar).  An empty reminder day is no day.
+std::vector<BirthdayDays> PassedBirthdays(wxSQLite3Database& db, const wxString& day,
+                                          const wxString& lunarDay);
+
+// The birthday days of contact `pk`; false when there is no such row.
+bool LoadBirthdayDays(wxSQLite3Database& db, const wxString& pk, BirthdayDays* days);
+
+// Writes contact `pk`'s reminder day and time (an empty time is NULL);
+// returns the number of rows changed.
+int SetReminder(wxSQLite3Database& db, const wxString& pk, const wxString& day, const wxString& time);
 
 // --- The contact log ---
 

@@ -45,6 +45,9 @@ UI_FellowTouchDialog::UI_FellowTouchDialog(wxWindow* parent, wxWindowID id, cons
                                         wxDefaultSize, 0, nullptr, 0);
     for (const wxString& item : {wxString(), _(L"网络"), _(L"见面"), _(L"电话")})
         m_contacttypeCombo->Append(item);
+    // GTK sizes a combo box to its items, two characters here: a type the
+    // user types needs more room.
+    m_contacttypeCombo->SetMinSize(wxSize(200, -1));
     top->Add(m_contacttypeCombo, 0, wxALL, 5);
 
     m_contactdescLabel = Label(this, _(L"描述"));

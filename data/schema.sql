@@ -61,7 +61,7 @@ CREATE TABLE TPlan (
 );
 CREATE INDEX TPlan_beginday ON TPlan(beginday);
 -- The reminder check reads through this one (its where and its order).
-CREATE INDEX TPlan_reminder ON TPlan(reminding, remindingday, remindingtime);
+CREATE INDEX TPlan_reminder ON TPlan(reminding, remindingday, remindingtime, title);
 CREATE INDEX TPlan_parent ON TPlan(parent);
 
 CREATE TABLE TMemo (
@@ -73,7 +73,12 @@ CREATE TABLE TMemo (
   desc_text  TEXT,
   createtime TEXT
 );
-CREATE INDEX TMemo_beginday ON TMemo(beginday);
+-- The memo list reads every column but desc, and reads them from this index
+-- in its order, never from the rows: a row's body, a rich-text document with
+-- its pictures, runs over many pages, and the columns stored after it are
+-- reached only through them.  The category lists read the other index alone.
+CREATE INDEX TMemo_list ON TMemo(beginday, createtime, title, category, desc_text);
+CREATE INDEX TMemo_category ON TMemo(category);
 
 CREATE TABLE TFellow (
   pk            INTEGER PRIMARY KEY,
@@ -119,7 +124,7 @@ CREATE TABLE TFellow (
 );
 CREATE INDEX TFellow_name ON TFellow(name);
 -- The reminder check's due and passed birthdays, solar and lunar apart.
-CREATE INDEX TFellow_reminder ON TFellow(birthdaytype, remindingday);
+CREATE INDEX TFellow_reminder ON TFellow(birthdaytype, remindingday, remindingtime, name);
 
 CREATE TABLE TFellowContact (
   pk          INTEGER PRIMARY KEY,

@@ -18,8 +18,10 @@ namespace {
 // summary is cut in the query, so a long body's text is never carried whole.
 const char* const ListStatement =
     "select pk,title,substr(ifnull(desc_text,''),1,?),category,beginday,createtime from TMemo "
-    "where ifnull(title,'') like ? and ifnull(category,'') like ? "
-    "and ifnull(desc_text,'') like ?";
+    "where ifnull(title,'') like ? and ifnull(desc_text,'') like ? "
+    "and (ifnull(category,'') like ?";
+const char* const ListCategoryForm = " or ifnull(category,'') like ?";
+const char* const ListCategoryEnd = ")";
 const char* const ListFromDay = " and beginday >= ?";
 const char* const ListToDay = " and beginday <= ?";
 const char* const ListOrder = " order by beginday asc, createtime asc";
@@ -87,7 +89,19 @@ int Update(wxSQLite3Database& db, const MemoRecord& memo, const wxString& pk)
 
 void List(wxSQLite3Database& db, const MemoFilter& filter, std::vector<MemoListRow>* rows)
 {
+    // A default category is stored in the language the memo was saved
+    // under; searching for one finds it in either.
+    wxArrayString categories;
+    const int category = CategoryDefaults().Find(filter.category);
+    if (category != wxNOT_FOUND)
+        categories = CategoryDefaults().Forms(size_t(category));
+    else
+        categories.Add(filter.category);
+
     wxString sql = ListStatement;
+    for (size_t n = 1; n < categories.size(); ++n)
+        sql += ListCategoryForm;
+    sql += ListCategoryEnd;
     if (filter.fromDay.IsValid())
         sql += ListFromDay;
     if (filter.toDay.IsValid())
@@ -98,8 +112,9 @@ void List(wxSQLite3Database& db, const MemoFilter& filter, std::vector<MemoListR
     int i = 1;
     st.Bind(i++, int(kSummaryLength));
     st.Bind(i++, "%" + filter.title + "%");
-    st.Bind(i++, "%" + filter.category + "%");
     st.Bind(i++, "%" + filter.descText + "%");
+    for (const wxString& form : categories)
+        st.Bind(i++, "%" + form + "%");
     if (filter.fromDay.IsValid())
         st.Bind(i++, stored::FormatDay(filter.fromDay));
     if (filter.toDay.IsValid())

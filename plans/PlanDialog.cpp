@@ -37,6 +37,15 @@ void SelectText(Control* control, const wxString& text)
         control->SetSelection(n);
 }
 
+// The position of the chosen item in `list`.  A stored text in neither
+// language is shown as an extra item after the list's own; the next
+// occurrence then follows the list's first item, as a new plan would.
+int ItemIndex(const wxItemContainerImmutable* control, const ChoiceList& list)
+{
+    const int selection = control->GetSelection();
+    return selection >= 0 && size_t(selection) < list.Count() ? selection : 0;
+}
+
 void SelectNumber(wxChoice* choice, int number)
 {
     SelectText(choice, wxString::Format("%d", number));
@@ -75,6 +84,15 @@ wxDateTime ReadDay(const wxDatePickerCtrl* picker)
 PlanDialog::PlanDialog(wxWindow* parent, int isEdit, const wxString& pk, const wxString& parentPk)
     : UI_PlanDialog(parent, wxID_ANY, _(L"计划"), wxDefaultPosition, wxSize(-1, -1),
                     wxDEFAULT_DIALOG_STYLE | wxMAXIMIZE_BOX | wxRESIZE_BORDER, wxS("wn_plan")),
+      m_importantChoice(m_important, PlanTable::ImportanceList()),
+      m_urgencyChoice(m_urgency, PlanTable::UrgencyList()),
+      m_statusChoice(m_status, PlanTable::StatusList()),
+      m_monthlySeqChoice(m_monthlySeq, PlanTable::OrdinalList()),
+      m_monthlyWeekdayChoice(m_monthlyWeekday, PlanTable::DayChoiceList()),
+      m_yearlyMonth1Choice(m_yearlyMonth1, PlanTable::MonthList()),
+      m_yearlyMonth2Choice(m_yearlyMonth2, PlanTable::MonthList()),
+      m_yearlySeqChoice(m_yearlySeq, PlanTable::OrdinalList()),
+      m_yearlyWeekdayChoice(m_yearlyWeekday, PlanTable::DayChoiceList()),
       m_isEdit(isEdit), m_pk(pk), m_parentPk(parentPk), m_descLimit(m_desc, kDescriptionLimit)
 {
     ApplySkin();
@@ -107,6 +125,11 @@ void PlanDialog::ApplySkin()
 
 void PlanDialog::ResetForm()
 {
+    // A new plan: nothing stored is shown any more.
+    for (StoredChoice* choice : {&m_importantChoice, &m_urgencyChoice, &m_statusChoice, &m_monthlySeqChoice,
+                                 &m_monthlyWeekdayChoice, &m_yearlyMonth1Choice, &m_yearlyMonth2Choice,
+                                 &m_yearlySeqChoice, &m_yearlyWeekdayChoice})
+        choice->Forget();
     const wxDateTime today = wxDateTime::Today();
     m_notebook->SetSelection(0);
     m_title->SetValue(wxEmptyString);
@@ -180,13 +203,15 @@ void PlanDialog::ShowRecord(const PlanRecord& p)
 {
     m_title->SetValue(p.title);
     m_desc->SetValue(p.desc);
-    SelectText(m_important, p.important);
-    SelectText(m_urgency, p.urgency);
+    m_importantChoice.Show(p.important);
+    m_urgencyChoice.Show(p.urgency);
     ShowDay(m_beginDay, p.beginDay);
     m_endDay->SetValue(p.endDay.IsValid() ? p.endDay : wxInvalidDateTime);
     ShowTime(m_beginHour, m_beginMinute, p.beginTime);
     ShowTime(m_endHour, m_endMinute, p.endTime);
-    SelectText(m_status, p.status);
+    // Matched in either language: a plan completed under the other one is
+    // completed here too, and completing it again adds no second occurrence.
+    m_statusChoice.Show(p.status);
     m_statusAtLoad = m_status->GetSelection();
     SelectText(m_progress, p.progress);
     m_reminding->SetValue(p.reminding);
@@ -217,17 +242,17 @@ void PlanDialog::ShowRecord(const PlanRecord& p)
     m_monthlyEvery1->SetValue(p.monthlyEvery1);
     m_monthlyDay->SetValue(p.monthlyDay);
     m_monthlyEvery2->SetValue(p.monthlyEvery2);
-    SelectText(m_monthlySeq, p.monthlySeq);
-    SelectText(m_monthlyWeekday, p.monthlyWeekday);
+    m_monthlySeqChoice.Show(p.monthlySeq);
+    m_monthlyWeekdayChoice.Show(p.monthlyWeekday);
     if (p.yearlyType == 1)
         m_yearlyByDay->SetValue(true);
     else if (p.yearlyType == 2)
         m_yearlyByWeekday->SetValue(true);
-    SelectText(m_yearlyMonth1, p.yearlyMonth1);
+    m_yearlyMonth1Choice.Show(p.yearlyMonth1);
     m_yearlyDay->SetValue(p.yearlyDay);
-    SelectText(m_yearlyMonth2, p.yearlyMonth2);
-    SelectText(m_yearlySeq, p.yearlySeq);
-    SelectText(m_yearlyWeekday, p.yearlyWeekday);
+    m_yearlyMonth2Choice.Show(p.yearlyMonth2);
+    m_yearlySeqChoice.Show(p.yearlySeq);
+    m_yearlyWeekdayChoice.Show(p.yearlyWeekday);
     if (p.notifyPopWindow)
         m_notifyList->SetSelection(0);
     if (p.notifyAudio)
@@ -245,13 +270,13 @@ PlanRecord PlanDialog::ReadForm() const
     PlanRecord p;
     p.title = m_title->GetValue();
     p.desc = m_desc->GetValue().Left(kDescriptionLimit);
-    p.important = m_important->GetValue();
-    p.urgency = m_urgency->GetValue();
+    p.important = m_importantChoice.Value();
+    p.urgency = m_urgencyChoice.Value();
     p.beginDay = ReadDay(m_beginDay);
     p.endDay = ReadDay(m_endDay);
     p.beginTime = ReadTime(m_beginHour, m_beginMinute);
     p.endTime = ReadTime(m_endHour, m_endMinute);
-    p.status = m_status->GetValue();
+    p.status = m_statusChoice.Value();
     p.progress = m_progress->GetValue();
     p.reminding = m_reminding->GetValue();
     p.remindingDay = ReadDay(m_remindingDay);
@@ -283,18 +308,18 @@ PlanRecord PlanDialog::ReadForm() const
     p.monthlyEvery1 = m_monthlyEvery1->GetValue();
     p.monthlyDay = m_monthlyDay->GetValue();
     p.monthlyEvery2 = m_monthlyEvery2->GetValue();
-    p.monthlySeq = m_monthlySeq->GetStringSelection();
-    p.monthlyWeekday = m_monthlyWeekday->GetStringSelection();
+    p.monthlySeq = m_monthlySeqChoice.Value();
+    p.monthlyWeekday = m_monthlyWeekdayChoice.Value();
     p.yearlyType = 0;
     if (m_yearlyByDay->GetValue())
         p.yearlyType = 1;
     if (m_yearlyByWeekday->GetValue())
         p.yearlyType = 2;
-    p.yearlyMonth1 = m_yearlyMonth1->GetStringSelection();
+    p.yearlyMonth1 = m_yearlyMonth1Choice.Value();
     p.yearlyDay = m_yearlyDay->GetValue();
-    p.yearlyMonth2 = m_yearlyMonth2->GetStringSelection();
-    p.yearlySeq = m_yearlySeq->GetStringSelection();
-    p.yearlyWeekday = m_yearlyWeekday->GetStringSelection();
+    p.yearlyMonth2 = m_yearlyMonth2Choice.Value();
+    p.yearlySeq = m_yearlySeqChoice.Value();
+    p.yearlyWeekday = m_yearlyWeekdayChoice.Value();
     p.notifyPopWindow = m_notifyList->IsSelected(0);
     p.notifyAudio = m_notifyList->IsSelected(1);
     p.parent = m_parentPk;
@@ -316,14 +341,14 @@ RecurrenceRule PlanDialog::ReadRule() const
     r.everyMonths1 = m_monthlyEvery1->GetValue();
     r.monthDay = m_monthlyDay->GetValue();
     r.everyMonths2 = m_monthlyEvery2->GetValue();
-    r.monthlyOrdinal = m_monthlySeq->GetSelection() + 1;
-    r.monthlyWeekday = std::max(0, m_monthlyWeekday->GetSelection());
+    r.monthlyOrdinal = ItemIndex(m_monthlySeq, PlanTable::OrdinalList()) + 1;
+    r.monthlyWeekday = ItemIndex(m_monthlyWeekday, PlanTable::DayChoiceList());
     r.yearlyType = m_yearlyByWeekday->GetValue() ? 2 : 1;
-    r.yearlyMonth1 = m_yearlyMonth1->GetSelection() + 1;
+    r.yearlyMonth1 = ItemIndex(m_yearlyMonth1, PlanTable::MonthList()) + 1;
     r.yearlyDay = m_yearlyDay->GetValue();
-    r.yearlyMonth2 = m_yearlyMonth2->GetSelection() + 1;
-    r.yearlyOrdinal = m_yearlySeq->GetSelection() + 1;
-    r.yearlyWeekday = std::max(0, m_yearlyWeekday->GetSelection());
+    r.yearlyMonth2 = ItemIndex(m_yearlyMonth2, PlanTable::MonthList()) + 1;
+    r.yearlyOrdinal = ItemIndex(m_yearlySeq, PlanTable::OrdinalList()) + 1;
+    r.yearlyWeekday = ItemIndex(m_yearlyWeekday, PlanTable::DayChoiceList());
     r.rangeKind = m_endByDate->GetValue()       ? RecurrenceRule::EndByDate
                   : m_endAfterCount->GetValue() ? RecurrenceRule::EndAfterCount
                                                 : RecurrenceRule::NoEnd;

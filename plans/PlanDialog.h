@@ -71,6 +71,19 @@ private:
     void ShowReminder(bool show);
     void ShowRecurrence(bool show);
 
+    // The lists stored as displayed text: a plan saved under the other UI
+    // language is shown by its items, and a field left alone is written back
+    // as it was stored.
+    StoredChoice m_importantChoice;
+    StoredChoice m_urgencyChoice;
+    StoredChoice m_statusChoice;
+    StoredChoice m_monthlySeqChoice;
+    StoredChoice m_monthlyWeekdayChoice;
+    StoredChoice m_yearlyMonth1Choice;
+    StoredChoice m_yearlyMonth2Choice;
+    StoredChoice m_yearlySeqChoice;
+    StoredChoice m_yearlyWeekdayChoice;
+
     int m_isEdit;
     wxString m_pk;
     wxString m_parentPk;

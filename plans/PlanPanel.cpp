@@ -138,7 +138,8 @@ void PlanPanel::BuildHierarchy(const std::vector<PlanListRow>& rows)
     }
     const PlanTreeShape shape = ShapePlanTree(keys, parents);
 
-    const wxString completed = _(L"已完成");
+    // A plan completed under the other UI language is drawn completed too.
+    const int completed = PlanTable::StatusList().Find(_(L"已完成"));
     const wxString yes = _(L"是");
     const wxString no = _(L"否");
     const wxString rowFormat = _(L"%d");
@@ -149,7 +150,7 @@ void PlanPanel::BuildHierarchy(const std::vector<PlanListRow>& rows)
         const wxTreeItemId parent = shape.parent[r] < 0 ? root : items[shape.parent[r]];
         const wxTreeItemId item = m_tree->AppendItem(parent, row.pk);
         items[r] = item;
-        if (row.status == completed)
+        if (PlanTable::StatusList().Find(row.status) == completed)
             m_tree->SetItemTextColour(item, CompletedColour());
         m_tree->SetItemText(item, ColumnRow, wxString::Format(rowFormat, r + 1));
         m_tree->SetItemText(item, ColumnTitle, row.title.empty() ? wxString(wxS(" ")) : row.title);

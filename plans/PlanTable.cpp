@@ -150,7 +150,7 @@ TimeOfDay TimeAt(wxSQLite3ResultSet& rs, int column)
 } // namespace
 
 void DueReminders(wxSQLite3Database& db, const wxString& day, const wxString& time,
-                  std::vector<PlanReminder>* rows)
+                  const std::function<void(const PlanReminder&)>& add)
 {
     wxSQLite3Statement st = db.PrepareStatement(DueRemindersStatement);
     st.BindBool(1, true);
@@ -158,7 +158,7 @@ void DueReminders(wxSQLite3Database& db, const wxString& day, const wxString& ti
     st.Bind(3, time);
     wxSQLite3ResultSet rs = st.ExecuteQuery();
     while (rs.NextRow())
-        rows->push_back({rs.GetAsString(0), rs.GetAsString(1), rs.GetAsString(2), rs.GetAsString(3)});
+        add({rs.GetAsString(0), rs.GetAsString(1), rs.GetAsString(2), rs.GetAsString(3)});
 }
 
 int MoveReminder(wxSQLite3Database& db, const wxString& pk, const wxString& day, const wxString& time)
@@ -178,12 +178,47 @@ int ClearReminder(wxSQLite3Database& db, const wxString& pk)
     return st.ExecuteUpdate();
 }
 
+const ChoiceList& StatusList()
+{
+    static const ChoiceList list{L"未开始", L"进行中", L"等待中", L"已推迟", L"已取消", L"已完成"};
+    return list;
+}
+
+const ChoiceList& ImportanceList()
+{
+    static const ChoiceList list{L"重要", L"不重要"};
+    return list;
+}
+
+const ChoiceList& UrgencyList()
+{
+    static const ChoiceList list{L"紧急", L"不紧急"};
+    return list;
+}
+
+const ChoiceList& OrdinalList()
+{
+    static const ChoiceList list{L"第一个", L"第二个", L"第三个", L"第四个", L"最后一个"};
+    return list;
+}
+
+const ChoiceList& DayChoiceList()
+{
+    static const ChoiceList list{L"日子",   L"星期一", L"星期二", L"星期三",
+                                 L"星期四", L"星期五", L"星期六", L"星期日"};
+    return list;
+}
+
+const ChoiceList& MonthList()
+{
+    static const ChoiceList list{L"一月", L"二月", L"三月", L"四月",   L"五月",   L"六月",
+                                 L"七月", L"八月", L"九月", L"十月", L"十一月", L"十二月"};
+    return list;
+}
+
 wxArrayString Statuses()
 {
-    wxArrayString statuses;
-    for (const wchar_t* status : {L"未开始", L"进行中", L"等待中", L"已推迟", L"已取消", L"已完成"})
-        statuses.Add(wxGetTranslation(status));
-    return statuses;
+    return StatusList().Displayed();
 }
 
 bool Load(wxSQLite3Database& db, const wxString& pk, PlanRecord* plan)

@@ -4,6 +4,7 @@
 // written down once.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <wx/datetime.h>
@@ -11,6 +12,7 @@
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
+#include "app/ChoiceText.h"
 #include "app/StoredValues.h"
 
 // The 43 values the editor writes, then `parent` and `rcounted`.  Dates are
@@ -127,10 +129,10 @@ void List(wxSQLite3Database& db, const PlanFilter& filter, std::vector<PlanListR
 std::vector<wxString> DeleteWithDescendants(wxSQLite3Database& db, const wxString& pk);
 
 // Task reminders that are on, fall on `day` (day text) and are due at or
-// before `time` (time text), earliest first, appended to `rows` as they are
-// read (so the rows read before an error stay).
+// before `time` (time text), earliest first; each goes to `add` as it is
+// read.
 void DueReminders(wxSQLite3Database& db, const wxString& day, const wxString& time,
-                  std::vector<PlanReminder>* rows);
+                  const std::function<void(const PlanReminder&)>& add);
 
 // Moves plan `pk`'s reminder to `day` at `time` (stored texts); returns the
 // number of rows changed.
@@ -139,6 +141,15 @@ int MoveReminder(wxSQLite3Database& db, const wxString& pk, const wxString& day,
 // Switches plan `pk`'s reminder off, its day and time kept; returns the
 // number of rows changed.
 int ClearReminder(wxSQLite3Database& db, const wxString& pk);
+
+// The fixed lists whose chosen item a plan stores as its displayed text, in
+// the order of the editor's lists.
+const ChoiceList& StatusList();      // 未开始 ... 已完成 (position 5: completed)
+const ChoiceList& ImportanceList();  // 重要, 不重要
+const ChoiceList& UrgencyList();     // 紧急, 不紧急
+const ChoiceList& OrdinalList();     // 第一个 ... 最后一个
+const ChoiceList& DayChoiceList();   // 日子, 星期一 ... 星期日
+const ChoiceList& MonthList();       // 一月 ... 十二月
 
 // The plan statuses in the order of the editor's list, as the user reads
 // them; the status column holds the chosen one's text.

@@ -33,49 +33,6 @@ wxArrayString Minutes()
     return items;
 }
 
-wxArrayString Ordinals()
-{
-    wxArrayString items;
-    items.Add(_(L"第一个"));
-    items.Add(_(L"第二个"));
-    items.Add(_(L"第三个"));
-    items.Add(_(L"第四个"));
-    items.Add(_(L"最后一个"));
-    return items;
-}
-
-wxArrayString DayChoices()
-{
-    wxArrayString items;
-    items.Add(_(L"日子"));
-    items.Add(_(L"星期一"));
-    items.Add(_(L"星期二"));
-    items.Add(_(L"星期三"));
-    items.Add(_(L"星期四"));
-    items.Add(_(L"星期五"));
-    items.Add(_(L"星期六"));
-    items.Add(_(L"星期日"));
-    return items;
-}
-
-wxArrayString Months()
-{
-    wxArrayString items;
-    items.Add(_(L"一月"));
-    items.Add(_(L"二月"));
-    items.Add(_(L"三月"));
-    items.Add(_(L"四月"));
-    items.Add(_(L"五月"));
-    items.Add(_(L"六月"));
-    items.Add(_(L"七月"));
-    items.Add(_(L"八月"));
-    items.Add(_(L"九月"));
-    items.Add(_(L"十月"));
-    items.Add(_(L"十一月"));
-    items.Add(_(L"十二月"));
-    return items;
-}
-
 wxChoice* Choice(wxWindow* parent, const wxArrayString& items, int initial,
                  const wxSize& size = wxDefaultSize)
 {
@@ -218,12 +175,8 @@ void UI_PlanDialog::BuildBasicPage()
         sizer->Add(TimeCell(m_endHour, m_endHourLabel, m_endMinute, m_endMinuteLabel), 1,
                    wxEXPAND, 5);
 
-        wxArrayString importance;
-        importance.Add(_(L"重要"));
-        importance.Add(_(L"不重要"));
-        wxArrayString urgency;
-        urgency.Add(_(L"紧急"));
-        urgency.Add(_(L"不紧急"));
+        const wxArrayString importance = PlanTable::ImportanceList().Displayed();
+        const wxArrayString urgency = PlanTable::UrgencyList().Displayed();
         m_importantLabel = Label(m_schedulePanel, _(L"重要程度"));
         m_important = ReadOnlyCombo(m_schedulePanel, importance[0], importance);
         m_urgencyLabel = Label(m_schedulePanel, _(L"紧急程度"));
@@ -415,8 +368,8 @@ void UI_PlanDialog::BuildRepeatPage()
             m_monthlyDayUnitLabel = Label(m_monthlyPanel, _(L"日"));
             m_monthlyEvery2 = Spin(m_monthlyPanel, 1, 11, 3);
             m_monthlyWeekdayLabel = Label(m_monthlyPanel, _(L"个月的"));
-            m_monthlySeq = Choice(m_monthlyPanel, Ordinals(), 0);
-            m_monthlyWeekday = Choice(m_monthlyPanel, DayChoices(), 0);
+            m_monthlySeq = Choice(m_monthlyPanel, PlanTable::OrdinalList().Displayed(), 0);
+            m_monthlyWeekday = Choice(m_monthlyPanel, PlanTable::DayChoiceList().Displayed(), 0);
             for (wxWindow* w : {(wxWindow*)m_monthlyEvery1, (wxWindow*)m_monthlyDayLabel,
                                 (wxWindow*)m_monthlyDay, (wxWindow*)m_monthlyDayUnitLabel,
                                 (wxWindow*)m_monthlyEvery2, (wxWindow*)m_monthlyWeekdayLabel,
@@ -447,14 +400,14 @@ void UI_PlanDialog::BuildRepeatPage()
 
             m_yearlyPanel = Panel(m_yearlyPage);
             auto* lines = new wxFlexGridSizer(4, 10, 0);
-            m_yearlyMonth1 = Choice(m_yearlyPanel, Months(), 0);
+            m_yearlyMonth1 = Choice(m_yearlyPanel, PlanTable::MonthList().Displayed(), 0);
             m_yearlyDayLabel = Label(m_yearlyPanel, wxEmptyString);
             m_yearlyDay = Spin(m_yearlyPanel, 1, 28, 3);
             m_yearlyDayUnitLabel = Label(m_yearlyPanel, _(L"日"));
-            m_yearlyMonth2 = Choice(m_yearlyPanel, Months(), 0);
+            m_yearlyMonth2 = Choice(m_yearlyPanel, PlanTable::MonthList().Displayed(), 0);
             m_yearlyWeekdayLabel = Label(m_yearlyPanel, _(L"的"));
-            m_yearlySeq = Choice(m_yearlyPanel, Ordinals(), 0);
-            m_yearlyWeekday = Choice(m_yearlyPanel, DayChoices(), 0);
+            m_yearlySeq = Choice(m_yearlyPanel, PlanTable::OrdinalList().Displayed(), 0);
+            m_yearlyWeekday = Choice(m_yearlyPanel, PlanTable::DayChoiceList().Displayed(), 0);
             for (wxWindow* w : {(wxWindow*)m_yearlyMonth1, (wxWindow*)m_yearlyDayLabel,
                                 (wxWindow*)m_yearlyDay, (wxWindow*)m_yearlyDayUnitLabel,
                                 (wxWindow*)m_yearlyMonth2, (wxWindow*)m_yearlyWeekdayLabel,

@@ -108,12 +108,11 @@ void UI_PlanPanel::BuildSearchSide()
 
     auto* dayBox = new wxStaticBoxSizer(
         new wxStaticBox(m_rightPane, wxID_ANY, _(L"按日期查询")), wxVERTICAL);
-    m_calendar = new wxCalendarCtrl(m_rightPane, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
-                                    wxDefaultSize,
-                                    wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS |
-                                        wxCAL_SEQUENTIAL_MONTH_SELECTION |
-                                        wxCAL_SHOW_SURROUNDING_WEEKS,
-                                    wxS("CalendarCtrl"));
+    m_calendar = new wxGenericCalendarCtrl(
+        m_rightPane, wxID_ANY, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
+        wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS | wxCAL_SEQUENTIAL_MONTH_SELECTION |
+            wxCAL_SHOW_SURROUNDING_WEEKS,
+        wxS("CalendarCtrl"));
     m_calendar->SetMinSize(wxSize(280, -1));
     dayBox->Add(m_calendar, 0, wxEXPAND | wxALL, 10);
 

@@ -7,6 +7,7 @@
 
 #include <wx/button.h>
 #include <wx/calctrl.h>
+#include <wx/generic/calctrlg.h>
 #include <wx/datectrl.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
@@ -38,7 +39,12 @@ public:
     wxFlexGridSizer* m_treeSizer;
     wxPanel* m_rightPane;
     wxPanel* m_rightTopPanel;
-    wxCalendarCtrl* m_calendar;
+    // The toolkit's own calendar, not GTK's: GTK takes its month and
+    // weekday names once per process and its first weekday from the system
+    // locale, so after a switch to English it kept the Chinese names and
+    // began the week on Sunday.  This one draws from the UI language at
+    // every paint and begins on Monday as asked.
+    wxGenericCalendarCtrl* m_calendar;
     wxPanel* m_todayPanel;
     wxStaticText* m_todayLabel;
     wxButton* m_todayButton;

@@ -6,8 +6,8 @@
 namespace ReminderData {
 
 const char* const IndexStatements[2] = {
-    "CREATE INDEX IF NOT EXISTS TPlan_reminder ON TPlan(reminding, remindingday, remindingtime)",
-    "CREATE INDEX IF NOT EXISTS TFellow_reminder ON TFellow(birthdaytype, remindingday)",
+    "CREATE INDEX IF NOT EXISTS TPlan_reminder ON TPlan(reminding, remindingday, remindingtime, title)",
+    "CREATE INDEX IF NOT EXISTS TFellow_reminder ON TFellow(birthdaytype, remindingday, remindingtime, name)",
 };
 
 void EnsureIndexes(wxSQLite3Database& db)
@@ -25,7 +25,7 @@ void EnsureIndexes(wxSQLite3Database& db)
 int MovePassedBirthdays(wxSQLite3Database& db, const wxDateTime& day)
 {
     const std::vector<BirthdayDays> passed =
-        FellowReminderTable::Passed(db, stored::FormatDay(day), LunarDayText(day));
+        FellowTable::PassedBirthdays(db, stored::FormatDay(day), LunarDayText(day));
     if (passed.empty())
         return 0;
     int moved = 0;
@@ -38,19 +38,19 @@ int MovePassedBirthdays(wxSQLite3Database& db, const wxDateTime& day)
         // when a leap month repeats that month: nothing to write then.
         if (!next.IsSet() || next.Text() == contact.remindingDay)
             continue;
-        moved += FellowReminderTable::SetReminder(db, contact.pk, next.Text(), wxString());
+        moved += FellowTable::SetReminder(db, contact.pk, next.Text(), wxString());
     }
     transaction.Commit();
     return moved;
 }
 
-void Check(wxSQLite3Database& db, const wxDateTime& day, const wxDateTime& now, DueReminders* due)
+void Check(wxSQLite3Database& db, const wxDateTime& day, const wxDateTime& now, const DueSink& due)
 {
     EnsureIndexes(db);
     MovePassedBirthdays(db, day);
     const DueMoment moment = DueMomentOf(day, now);
-    FellowReminderTable::Due(db, moment.day, moment.lunarDay, moment.time, &due->birthdays);
-    PlanTable::DueReminders(db, moment.day, moment.time, &due->tasks);
+    FellowTable::DueBirthdays(db, moment.day, moment.lunarDay, moment.time, due.birthday);
+    PlanTable::DueReminders(db, moment.day, moment.time, due.task);
 }
 
 void Delay(wxSQLite3Database& db, ReminderKind kind, const wxString& pk, const wxDateTime& t)
@@ -60,8 +60,8 @@ void Delay(wxSQLite3Database& db, ReminderKind kind, const wxString& pk, const w
         return;
     }
     BirthdayDays contact;
-    if (FellowReminderTable::Days(db, pk, &contact))
-        FellowReminderTable::SetReminder(db, pk, DelayedDayText(t, contact.lunar), DelayedTimeText(t));
+    if (FellowTable::LoadBirthdayDays(db, pk, &contact))
+        FellowTable::SetReminder(db, pk, DelayedDayText(t, contact.lunar), DelayedTimeText(t));
 }
 
 void Clear(wxSQLite3Database& db, ReminderKind kind, const wxString& pk)
@@ -71,12 +71,12 @@ void Clear(wxSQLite3Database& db, ReminderKind kind, const wxString& pk)
         return;
     }
     BirthdayDays contact;
-    if (!FellowReminderTable::Days(db, pk, &contact))
+    if (!FellowTable::LoadBirthdayDays(db, pk, &contact))
         return;
     const DayNumbers next = ClearedBirthdayDay(DayNumbers::FromText(contact.birthday), contact.lunar,
                                                DayNumbers::FromText(contact.remindingDay));
     if (next.IsSet())
-        FellowReminderTable::SetReminder(db, pk, next.Text(), wxString());
+        FellowTable::SetReminder(db, pk, next.Text(), wxString());
 }
 
 } // namespace ReminderData

@@ -5,21 +5,22 @@
 // wxSQLite3Exception for the caller to report.
 #pragma once
 
-#include <vector>
+#include <functional>
 
 #include <wx/datetime.h>
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
 #include "plans/PlanTable.h"
-#include "reminders/FellowReminderTable.h"
+#include "contacts/FellowTable.h"
 
 enum class ReminderKind { Birthday, Task };
 
-// What is due at one check.
-struct DueReminders {
-    std::vector<BirthdayReminder> birthdays;
-    std::vector<PlanReminder> tasks;
+// Where a check hands what is due, row by row as it is read (so the rows
+// read before an error are there).
+struct DueSink {
+    std::function<void(const BirthdayReminder&)> birthday;
+    std::function<void(const PlanReminder&)> task;
 };
 
 namespace ReminderData {
@@ -38,9 +39,8 @@ void EnsureIndexes(wxSQLite3Database& db);
 int MovePassedBirthdays(wxSQLite3Database& db, const wxDateTime& day);
 
 // One check of `day` (a local date) at the clock time `now`: the indexes,
-// the passed birthdays, then the due birthdays and tasks, appended to `due`
-// as they are read (so the rows read before an error stay).
-void Check(wxSQLite3Database& db, const wxDateTime& day, const wxDateTime& now, DueReminders* due);
+// the passed birthdays, then the due birthdays and the due tasks.
+void Check(wxSQLite3Database& db, const wxDateTime& day, const wxDateTime& now, const DueSink& due);
 
 // "Remind me later": the reminder `pk` is due again at `t` (see
 // DelayedTime).

@@ -1,5 +1,7 @@
 #include "reminders/RemindingDialog.h"
 
+#include <algorithm>
+
 #include <wx/intl.h>
 #include <wx/menu.h>
 
@@ -55,6 +57,9 @@ RemindingDialog::RemindingDialog(wxWindow* parent)
     BuildList();
     ApplySkin();
     ConnectListEvents(true);
+    // Made with the default width, which on GTK cuts the row of buttons:
+    // wide enough for the rows of controls, the height as given.
+    SetSize(std::max(GetSize().GetWidth(), GetSizer()->GetMinSize().GetWidth()), GetSize().GetHeight());
 }
 
 RemindingDialog::~RemindingDialog()
@@ -124,10 +129,6 @@ bool RemindingDialog::LoadReminders(wxDateTime day, const wxDateTime& now)
 
     m_treeList->DeleteChildren(m_birthdayGroup);
     m_treeList->DeleteChildren(m_taskGroup);
-    // A failed check is reported here; the rows read before it are listed.
-    DueReminders due;
-    RunDatabaseAction([&](wxSQLite3Database& db) { ReminderData::Check(db, day, now, &due); });
-
     const wxString dayText = stored::FormatDay(day);
     int n = 0;
     auto add = [&](const wxTreeItemId& group, const wxString& key, const wxString& title,
@@ -137,10 +138,15 @@ bool RemindingDialog::LoadReminders(wxDateTime day, const wxDateTime& now)
         if (n == 1)
             m_treeList->SelectItem(item, wxTreeItemId(), true);
     };
-    for (const BirthdayReminder& b : due.birthdays)
-        add(m_birthdayGroup, b.pk, b.name, kBirthKind, b.remindingDay, b.remindingTime);
-    for (const PlanReminder& t : due.tasks)
-        add(m_taskGroup, t.pk, t.title, kTaskKind, t.remindingDay, t.remindingTime);
+    const DueSink due{
+        [&](const BirthdayReminder& b) {
+            add(m_birthdayGroup, b.pk, b.name, kBirthKind, b.remindingDay, b.remindingTime);
+        },
+        [&](const PlanReminder& t) {
+            add(m_taskGroup, t.pk, t.title, kTaskKind, t.remindingDay, t.remindingTime);
+        }};
+    // A failed check is reported here; the rows read before it stay listed.
+    RunDatabaseAction([&](wxSQLite3Database& db) { ReminderData::Check(db, day, now, due); });
 
     m_treeList->ExpandAll(m_treeList->GetRootItem());
     UpdateButtons();

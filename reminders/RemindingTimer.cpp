@@ -19,7 +19,10 @@ void RemindingTimer::Notify()
         m_checking = false;
         return;
     }
-    PlayReminderSound(GlobalConfig::m_remindingFile);
+    // No sound chosen (as delivered) is a silent reminder, not a complaint
+    // about a file without a name.
+    if (!GlobalConfig::m_remindingFile.empty())
+        PlayReminderSound(GlobalConfig::m_remindingFile);
     m_checking = false;
     // The user may have left through the tray while the sound's message was
     // up.

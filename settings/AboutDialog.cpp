@@ -51,6 +51,7 @@ void AboutDialog::OnPictureRightUp(wxMouseEvent&)
 void AboutDialog::OnWebLink(wxHyperlinkEvent& event)
 {
     // Opened here rather than by the toolkit, which would put up a warning
-    // box of its own when no browser starts.
+    // box of its own when no browser starts; the program's message says so
+    // instead.
     OpenInBrowser(event.GetURL());
 }

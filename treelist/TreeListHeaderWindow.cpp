@@ -317,6 +317,9 @@ void wxTreeListHeaderWindow::OnMouse(wxMouseEvent& event)
         return;
     }
 
+    // Found afresh at every event: without shown columns nothing is under
+    // the mouse, whichever column was clicked before they went.
+    m_column = -1;
     m_minX = 0;
     bool onBorder = false;
     int right = 0;

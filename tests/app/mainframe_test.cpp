@@ -14,6 +14,8 @@
 #include "app/MainFrameIds.h"
 #include "app/MainFrameRules.h"
 #include "app/WindowLookup.h"
+#include "plans/PlanPanel.h"
+#include "treelist/TreeListCtrl.h"
 #include "settings/BackupDialog.h"
 #include "tests/app/MainWindowTest.h"
 #include "tests/support/RecordingBrowser.h"
@@ -132,6 +134,12 @@ TEST_F(MainWindow, CtrlDigitsSwitchPanesKeepingEachOne)
         {'4', "FinancePane", L"禄麦助理 - 收支"},  {'2', "PlanPane", L"禄麦助理 - 计划"},
         {'1', "NotebookPane", L"禄麦助理 - 记事"},
     };
+    // The plan tree takes typed characters for its type-ahead search: a
+    // Ctrl+digit typed there must still switch panes.
+    auto* plans = dynamic_cast<PlanPanel*>(mgr->GetPane("PlanPane").window);
+    ASSERT_NE(plans, nullptr);
+    wxWindow* planTree = plans->m_tree->GetMainWindow();
+    int typedInTheTree = 0;
     wxUIActionSimulator keyboard;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -142,6 +150,12 @@ TEST_F(MainWindow, CtrlDigitsSwitchPanesKeepingEachOne)
             frame->Raise();
             for (int i = 0; i < 50 && !frame->IsActive(); ++i)
                 Settle(1);
+            if (plans->IsShown()) {
+                planTree->SetFocus();
+                for (int i = 0; i < 50 && wxWindow::FindFocus() != planTree; ++i)
+                    Settle(1);
+                typedInTheTree += wxWindow::FindFocus() == planTree;
+            }
             keyboard.Char(c.key, wxMOD_CONTROL);
             for (int i = 0; i < 25 && frame->GetTitle() != c.title; ++i)
                 Settle(1);
@@ -149,6 +163,7 @@ TEST_F(MainWindow, CtrlDigitsSwitchPanesKeepingEachOne)
         EXPECT_EQ(ShownPanes(frame), std::vector<wxString>{c.pane});
         EXPECT_EQ(frame->GetTitle(), wxString(c.title));
     }
+    EXPECT_GE(typedInTheTree, 2);
     // The toolbar's tools do the same.
     Command(frame, ID_GOTO_FELLOW);
     EXPECT_EQ(ShownPanes(frame), std::vector<wxString>{"FellowPane"});
@@ -273,15 +288,14 @@ TEST_F(MainWindow, HelpOpensAtTheContentsAndTheLicence)
     EXPECT_EQ(browser.opened[0], HelpSystem::StartPageUrl());
     EXPECT_TRUE(browser.opened[0].StartsWith("file://")) << browser.opened[0];
     EXPECT_TRUE(wxFileExists(folder.File("help/index.html")));
-    // Where no browser starts, the program says so itself: never the
-    // toolkit's log box.
+    // No browser could open it: the program says so itself.
     browser.starts = false;
-    const size_t seen = Dialogs::Messages().size();
+    Dialogs::Reset();
     Dialogs::Answer(wxID_OK);
     Command(frame, ID_WEB_SITE);
-    ASSERT_EQ(Dialogs::Messages().size(), seen + 1);
-    EXPECT_EQ(Dialogs::Messages().back(), wxString(L"打不开链接：") + HelpSystem::StartPageUrl());
-    EXPECT_TRUE(testsupport::TakeLogErrors().empty());
+    ASSERT_EQ(Dialogs::Messages().size(), 1u);
+    EXPECT_EQ(Dialogs::Messages()[0], wxString(L"不能打开网页：") + HelpSystem::StartPageUrl());
+    EXPECT_EQ(Dialogs::Seen()[0].title, wxString(L"禄麦助理提醒您"));
 
     // The help window goes with the main window.
     ASSERT_TRUE(frame->Shutdown());

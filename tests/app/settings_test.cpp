@@ -6,6 +6,7 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/tokenzr.h>
 
 #include "app/ConfigTable.h"
@@ -333,6 +334,9 @@ TEST_F(Settings, LanguageTheSystemLacksLeavesEverythingAsItWas)
     EXPECT_EQ(folder.ReadFile(kIni), "lang=56\n");
     EXPECT_EQ(MessageCaption(), wxString(L"禄麦助理提醒您"));
     EXPECT_TRUE(testsupport::TakeLogErrors().empty());
+    // The toolkit's own warning about the locale stays quiet: the user got
+    // the program's message.
+    EXPECT_EQ(testsupport::TakeLogWarnings(), std::vector<wxString>{});
 
     // The same at run time: the language stays what it was.
     unsetenv("LOCPATH");
@@ -342,4 +346,18 @@ TEST_F(Settings, LanguageTheSystemLacksLeavesEverythingAsItWas)
     GlobalConfig::SetLanguage(kLangEnglish);
     EXPECT_EQ(GlobalConfig::m_lang, 44);
     EXPECT_TRUE(folder.ReadFile(kIni).Contains("lang=44"));
+    EXPECT_EQ(testsupport::TakeLogWarnings(), std::vector<wxString>{});
+}
+
+// The program's log keeps the toolkit's complaints out of message boxes.
+TEST(ToolkitLog, NeverPopsUpABox)
+{
+    // What the toolkit gives a GUI program that sets nothing.
+    wxLog* harness = wxLog::SetActiveTarget(new wxLogGui);
+    KeepToolkitLogOffScreen();
+    wxLogError("the toolkit failed");
+    wxLogWarning("the toolkit warns");
+    wxLog::FlushActive();
+    delete wxLog::SetActiveTarget(harness);
+    EXPECT_TRUE(testsupport::Dialogs::Seen().empty());
 }

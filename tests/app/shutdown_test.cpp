@@ -3,6 +3,12 @@
 // editors that may refuse, the automatic backup, and the language switch.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -13,6 +19,7 @@
 #include "contacts/FellowDialog.h"
 #include "contacts/FellowTouchDialog.h"
 #include "memos/NotebookDialog.h"
+#include "plans/PlanDialog.h"
 #include "reminders/RemindingDialog.h"
 #include "reminders/RemindingTimer.h"
 #include "tests/app/MainWindowTest.h"
@@ -63,6 +70,61 @@ void AddDueTask()
     }));
 }
 
+// Right-clicks the tray icon and picks the item `id` from the menu that pops
+// up, the way GTK does when the user clicks it.  Returns once the menu has
+// closed.  (GTK's call is looked up at run time: the toolkit has GTK loaded,
+// and its headers are not part of the build.)
+void PickFromTrayMenu(int id)
+{
+    using ActivateItem = void (*)(void* menuShell, void* menuItem, int forceDeactivate);
+    static auto activate = reinterpret_cast<ActivateItem>(dlsym(RTLD_DEFAULT, "gtk_menu_shell_activate_item"));
+    ASSERT_TRUE(activate);
+    ASSERT_NE(g_taskBarIcon, nullptr);
+
+    class Picker : public wxTimer {
+    public:
+        wxMenu* menu = nullptr;
+        int id = 0;
+        ActivateItem activate = nullptr;
+        void Notify() override
+        {
+            // What the toolkit asks before it lets a command through while
+            // a modal dialog runs.
+            EXPECT_NE(dynamic_cast<wxDialog*>(wxGetTopLevelParent(menu->GetWindow())), nullptr);
+            if (wxMenuItem* item = menu->FindItem(id))
+                activate(menu->m_menu, item->GetMenuItem(), 1);
+        }
+    } picker;
+    picker.id = id;
+    picker.activate = activate;
+    auto opened = [&picker](wxMenuEvent& event) {
+        picker.menu = event.GetMenu();
+        picker.StartOnce(50);
+        event.Skip();
+    };
+    // A menu that never opens would keep its popup loop waiting for ever:
+    // that fails the whole test program at once instead.
+    class Watchdog : public wxTimer {
+    public:
+        const Picker* picker = nullptr;
+        void Notify() override
+        {
+            if (picker->menu)
+                return;
+            std::fprintf(stderr, "FAILED: the tray menu never opened\n");
+            std::_Exit(1);
+        }
+    } watchdog;
+    watchdog.picker = &picker;
+    watchdog.StartOnce(5000);
+    VarnelTaskIcon* icon = g_taskBarIcon;
+    icon->Bind(wxEVT_MENU_OPEN, opened);
+    wxTaskBarIconEvent click(wxEVT_TASKBAR_CLICK, icon);
+    icon->SafelyProcessEvent(click);
+    icon->Unbind(wxEVT_MENU_OPEN, opened);
+    EXPECT_NE(picker.menu, nullptr) << "the tray menu never opened";
+}
+
 bool WindowGone(wxWindow* window)
 {
     for (wxWindow* top : wxTopLevelWindows)
@@ -110,6 +172,8 @@ protected:
         mainwindow::Fixture::TearDown();
         m_tray.reset();
     }
+
+    void ExpectUsable(std::vector<wxDialog*> stillOpen);
 
     std::unique_ptr<TrayScope> m_tray;
     testsupport::FakeSoundPlayer m_sound;
@@ -259,31 +323,178 @@ TEST_F(Services, AChangedEditorCanStopTheShutdown)
     EXPECT_EQ(DatedBackups(), 1);
 }
 
-TEST_F(Services, TheContactLogEditorIsAskedBeforeTheContactEditor)
+// The program either ends or stays as it was; in particular no modal run of
+// a closed dialog is left going, hidden, with the instance lock held.
+void Services::ExpectUsable(std::vector<wxDialog*> stillOpen)
+{
+    Flush();
+    ASSERT_EQ(g_mainFrame, frame);
+    EXPECT_FALSE(frame->IsShuttingDown());
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_NE(g_taskBarIcon, nullptr);
+    EXPECT_NE(g_remindingDialog, nullptr);
+    ASSERT_NE(g_remindingTimer, nullptr);
+    EXPECT_TRUE(g_remindingTimer->IsRunning());
+    std::vector<wxDialog*> open;
+    for (wxWindow* top : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<wxDialog*>(top))
+            if (d->IsModal())
+                open.push_back(d);
+    std::sort(open.begin(), open.end());
+    std::sort(stillOpen.begin(), stillOpen.end());
+    EXPECT_EQ(open, stillOpen);
+}
+
+// wxGTK ends only the innermost modal run: the shut-down closes the contact-
+// log editor, lets its run return, and only then asks the contact editor.
+TEST_F(Services, NestedEditorsCloseFromTheInsideOut)
+{
+    const struct {
+        int logAnswer;
+        int contactAnswer;  // 0: not asked
+        bool ends;
+    } cases[] = {
+        {wxID_CANCEL, 0, false},
+        {wxID_NO, wxID_CANCEL, false},
+        {wxID_NO, wxID_NO, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.logAnswer << " " << c.contactAnswer);
+        Start(L"showtips=0\nsystray=1\n");
+        Dialogs::Reset();
+        auto* contact = new FellowDialog(frame, 0, "");
+        contact->m_modified = true;
+        int logResult = -1;
+        int contactResult = -1;
+        Dialogs::Drive([&](wxDialog& contactWindow) {
+            auto* log = new FellowTouchDialog(&contactWindow, "", 0, "");
+            log->m_modified = true;
+            Dialogs::Drive([&](wxDialog& logWindow) {
+                TrayCommand(VarnelTaskIcon::ID_EXIT);
+                Flush();
+                if (logWindow.IsModal()) {
+                    ExpectUsable({&contactWindow, &logWindow});
+                    logWindow.EndModal(99);
+                }
+            });
+            Dialogs::Answer(c.logAnswer);
+            if (c.contactAnswer)
+                Dialogs::Answer(c.contactAnswer);
+            logResult = log->ShowModal();
+            log->Destroy();
+            // The contact editor is asked once the log editor's run is over.
+            Flush();
+            if (contactWindow.IsModal()) {
+                if (c.logAnswer == wxID_NO)
+                    ExpectUsable({&contactWindow});
+                contactWindow.EndModal(99);
+            }
+        });
+        contactResult = contact->ShowModal();
+        contact->Destroy();
+        EXPECT_EQ(logResult, c.logAnswer == wxID_NO ? 1 : 99);
+        EXPECT_EQ(contactResult, c.contactAnswer == wxID_NO ? 1 : 99);
+        EXPECT_EQ(Dialogs::Messages().size(), c.contactAnswer ? 2u : 1u);
+        if (c.ends) {
+            ExpectEnded();
+        } else {
+            ExpectUsable({});
+            // Fully usable: the next 退出 ends the program.
+            TrayCommand(VarnelTaskIcon::ID_EXIT);
+            ExpectEnded();
+        }
+        GlobalConfig::ReleaseGlobals();
+    }
+}
+
+// The plan editor with the reminder window over it: the reminder window's
+// run is ended first, then the editor is asked.
+TEST_F(Services, PlanEditorUnderTheReminderWindowClosesFromTheInsideOut)
+{
+    AddDueTask();
+    for (int answer : {wxID_CANCEL, wxID_NO}) {
+        SCOPED_TRACE(answer);
+        Dialogs::Skip(0);  // the first check's reminder window
+        Start(L"showtips=0\nsystray=1\n");
+        Dialogs::Reset();
+        auto* editor = new PlanDialog(frame, 0, "", "");
+        editor->m_title->SetValue(L"周报");
+        ASSERT_TRUE(editor->IsModified());
+        bool reminderShown = false;
+        Dialogs::Drive([&](wxDialog& plan) {
+            // A tick shows the reminder window over the editor; the user
+            // leaves from the tray meanwhile.
+            Dialogs::Drive([&](wxDialog& reminders) {
+                reminderShown = true;
+                TrayCommand(VarnelTaskIcon::ID_EXIT);
+            });
+            Dialogs::Answer(answer);
+            g_remindingTimer->Notify();
+            Flush();
+            if (plan.IsModal()) {
+                ExpectUsable({&plan});
+                plan.EndModal(99);
+            }
+        });
+        const int result = editor->ShowModal();
+        editor->Destroy();
+        EXPECT_TRUE(reminderShown);
+        EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{L"是否保存更改？"});
+        EXPECT_EQ(result, answer == wxID_NO ? 1 : 99);
+        if (answer == wxID_NO) {
+            ExpectEnded();
+        } else {
+            ExpectUsable({});
+            TrayCommand(VarnelTaskIcon::ID_EXIT);
+            ExpectEnded();
+        }
+        GlobalConfig::ReleaseGlobals();
+    }
+}
+
+// wxGTK drops menu commands while a modal dialog runs, unless the menu
+// belongs to a dialog: the tray's 退出 must reach the program all the same.
+TEST_F(Services, TheTrayMenuWorksWhileAnEditorIsOpen)
 {
     Start(L"showtips=0\nsystray=1\n");
-    auto* contact = new FellowDialog(frame, 0, "");
-    contact->m_modified = true;
-    bool logClosed = false;
-    bool contactOpen = false;
-    Dialogs::Drive([&](wxDialog& contactWindow) {
-        auto* log = new FellowTouchDialog(&contactWindow, "", 0, "");
-        log->m_modified = true;
-        Dialogs::Drive([&](wxDialog&) { TrayCommand(VarnelTaskIcon::ID_EXIT); });
-        Dialogs::Answer(wxID_NO);      // the first question closes its editor
-        Dialogs::Answer(wxID_CANCEL);  // the second keeps its own open
-        logClosed = log->ShowModal() == 1;
-        log->Destroy();
-        contactOpen = contactWindow.IsModal();
-        contactWindow.EndModal(99);
+    auto* editor = new PlanDialog(frame, 0, "", "");
+    Dialogs::Drive([&](wxDialog& d) {
+        PickFromTrayMenu(VarnelTaskIcon::ID_EXIT);
+        Flush();
+        if (d.IsModal()) {
+            ADD_FAILURE() << "退出 did not reach the program";
+            d.EndModal(99);
+        }
     });
-    contact->ShowModal();
-    contact->Destroy();
-    EXPECT_TRUE(logClosed);
-    EXPECT_TRUE(contactOpen);
-    EXPECT_EQ(Dialogs::Messages(), (std::vector<wxString>{L"是否保存更改？", L"是否保存更改？"}));
-    EXPECT_FALSE(frame->IsShutDown());
-    EXPECT_NE(g_taskBarIcon, nullptr);
+    EXPECT_EQ(editor->ShowModal(), 1);
+    editor->Destroy();
+    ExpectEnded();
+}
+
+// A message box up when 退出 is chosen ends with the user's answer; the
+// shut-down goes on after it, from the inside out.
+TEST_F(Services, AMessageBoxOverAnEditorIsAnsweredFirst)
+{
+    Start(L"showtips=0\nsystray=1\n");
+    auto* editor = new PlanDialog(frame, 0, "", "");
+    int boxes = 0;
+    Dialogs::Drive([&](wxDialog&) {
+        // Shown for real: the harness cannot end a message box, so this
+        // one is a plain dialog standing for one.
+        wxDialog box(frame, wxID_ANY, "box");
+        Dialogs::Drive([&](wxDialog& d) {
+            TrayCommand(VarnelTaskIcon::ID_EXIT);
+            Flush();
+            // Not one of the program's named windows: left to the user.
+            boxes += d.IsModal();
+            d.EndModal(wxID_OK);
+        });
+        box.ShowModal();
+    });
+    editor->ShowModal();
+    editor->Destroy();
+    EXPECT_EQ(boxes, 1);
+    ExpectEnded();
 }
 
 TEST_F(Services, OpenDialogsAreClosedByTheirNamesAndTheirCallersFinish)
@@ -324,7 +535,7 @@ TEST_F(Services, ReminderWindowOpenFromTheTimerWhenTheTrayEndsTheProgram)
         timerRunning = g_remindingTimer && g_remindingTimer->IsRunning();
         d.EndModal(0);
     });
-    Start(L"showtips=0\nsystray=1\n");
+    Start(L"showtips=0\nsystray=1\nremindingfile=ring.wav\n");
     EXPECT_FALSE(timerRunning);
     ASSERT_NE(g_remindingTimer, nullptr);
     EXPECT_TRUE(g_remindingTimer->IsRunning());
@@ -352,8 +563,7 @@ TEST_F(Services, LeavingFromTheTrayDuringTheFirstCheckStartsNoTimer)
     // never started.
     ASSERT_NE(timer, nullptr);
     EXPECT_FALSE(timer->IsRunning());
-    EXPECT_TRUE(g_mainFrame->IsShutDown());
-    EXPECT_FALSE(g_mainFrame->IsShown());
+    EXPECT_TRUE(g_mainFrame->IsShuttingDown());
     ExpectEnded();
 }
 
@@ -361,7 +571,7 @@ TEST_F(Services, EnglishFromTheMenuReplacesTheWindowAndItsServices)
 {
     AddDueTask();
     Dialogs::Skip(0);  // the reminder window of the first check
-    Start(L"showtips=0\nsystray=1\nautobackupdb=1\nlang=44\n");
+    Start(L"showtips=0\nsystray=1\nautobackupdb=1\nlang=44\nremindingfile=ring.wav\n");
     MainFrame* old = frame;
     VarnelTaskIcon* oldIcon = g_taskBarIcon;
     RemindingTimer* oldTimer = g_remindingTimer;

@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 
 #include "app/Database.h"
+#include "contacts/Birthday.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ProgramRun.h"
@@ -150,4 +151,27 @@ TEST_F(Startup, TipsFollowTheSettingAndTheLanguage)
         EXPECT_EQ(run.Lines(), c.lines);
         run.Stop();
     }
+}
+
+// The first reminder check runs while the main window is set up: a reminder
+// due at start-up brings its window up (silently, with no sound chosen)
+// before the tips.  Here a lunar birthday stored the old way, as the birthday
+// itself: the check moves it on to this year's occurrence, today.
+TEST_F(Startup, DueBirthdayShowsItsWindowBeforeTheTips)
+{
+    const DayNumbers lunarToday = LunarDayOf(wxDateTime::Today());
+    const wxString birthday = wxString::Format("1970-%02d-%02d", lunarToday.month, lunarToday.day);
+    ASSERT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+        wxSQLite3Statement st = db.PrepareStatement(
+            "insert into TFellow(name, birthday, birthdaytype, remindingday) values (?, ?, 1, ?)");
+        st.Bind(1, wxString(L"张三"));
+        st.Bind(2, birthday);
+        st.Bind(3, birthday);
+        st.ExecuteUpdate();
+    }));
+    folder.WriteFile("razuzaza.ini", L"showtips=1\nremindingfile=\n");
+    ProgramRun run(folder);
+    ASSERT_TRUE(run.WaitForLine("running")) << run.Log();
+    EXPECT_EQ(run.Lines(),
+              (std::vector<wxString>{kNoTray, DialogLine(L"今日提醒", "", "wn_reminding"), kTipsShown, "running"}));
 }

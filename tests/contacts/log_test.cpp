@@ -16,14 +16,13 @@
 #include "contacts/FellowTouchDialog.h"
 #include "tests/support/ControlDriver.h"
 #include "tests/support/GuiTest.h"
-#include "tests/support/PopupScript.h"
+#include "tests/support/PaneWindows.h"
 #include "tests/support/ProgramFolder.h"
 #include "treelist/wxTreeListCtrl"
 
 using testsupport::Click;
 using testsupport::Dialogs;
 using testsupport::Pick;
-using testsupport::PopupScript;
 
 namespace {
 
@@ -169,28 +168,14 @@ protected:
 
     void SendTree(wxEventType type, const wxTreeItemId& item)
     {
-        wxTreeEvent event(type, List()->GetId());
-        event.SetEventObject(List());
-        event.SetItem(item);
-        List()->GetEventHandler()->ProcessEvent(event);
+        testsupport::SendTreeEvent(List(), type, item);
     }
 
     // A right click on `item` (null: below the rows), choosing `choose` from
     // the menu (0: nothing); returns what the menu offered.
     Menu RightClick(const wxTreeItemId& item, int choose = 0)
     {
-        PopupScript script(m_editor);
-        script.choose = choose;
-        // The control selects what is under the pointer, or nothing, first.
-        if (item.IsOk()) {
-            List()->SelectItem(item);
-        } else {
-            List()->UnselectAll();
-            SendTree(wxEVT_TREE_SEL_CHANGED, wxTreeItemId());
-        }
-        SendTree(wxEVT_TREE_ITEM_RIGHT_CLICK, item);
-        EXPECT_TRUE(script.opened);
-        return script.items;
+        return testsupport::RightClick(m_editor, List(), item, choose);
     }
 
     // Answers the next entry editor run with `drive`; a run `drive` leaves

@@ -58,7 +58,8 @@ TEST_F(FinanceShutdown, AChangedEntryCanStopTheShutdown)
         EXPECT_EQ(Dialogs::Messages().size(), c.answers.size());
         EXPECT_EQ(shutDown, c.ends);
         EXPECT_EQ(stillOpen, !c.ends);
-        EXPECT_EQ(frame->IsShutDown(), c.ends);
+        // (A shut-down that goes on finishes once the editor's run is over.)
+        EXPECT_EQ(frame->IsShuttingDown(), c.ends);
         int rows = -1;
         RunDatabaseAction([&](wxSQLite3Database& db) {
             rows = db.ExecuteScalar("select count(*) from TFinance");

@@ -222,6 +222,31 @@ TEST_F(MemoTableTest, TheListSearchesBoundTermsAndKeepsNullColumns)
     }
 }
 
+TEST_F(MemoTableTest, ADefaultCategoryIsFoundInEitherLanguage)
+{
+    int hour = 0;
+    for (const wchar_t* category : {L"学习", L"Study", L"学习笔记", L"Studying", L"心情"}) {
+        MemoRecord m = Memo(category, "2024-03-06", hour++, 0);
+        m.category = category;
+        Insert(m);
+    }
+    struct Case {
+        const wchar_t* searched;
+        std::vector<wxString> titles;
+    };
+    const Case cases[] = {
+        {L"学习", {L"学习", L"Study", L"学习笔记", L"Studying"}},
+        {L"Study", {L"学习", L"Study", L"学习笔记", L"Studying"}},
+        // Not a default: searched for as it is.
+        {L"学", {L"学习", L"学习笔记"}},
+        {L"Stud", {L"Study", L"Studying"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString(c.searched).utf8_string());
+        EXPECT_EQ(Titles(List(Category(c.searched))), c.titles);
+    }
+}
+
 TEST_F(MemoTableTest, TheListShowsTheStartOfTheTextAndTheStoredDay)
 {
     MemoRecord m = Memo(L"长", "2024-03-06", 7, 45);
@@ -252,8 +277,8 @@ TEST_F(MemoTableTest, TheCategoryListHoldsTheDefaultsThenTheStoredOnes)
     const wxArrayString defaults = MemoTable::CategoryDefaults().Displayed();
     EXPECT_EQ(defaults, wxArrayString(wxSplit(L"心情,健康,娱乐,运动,学习,资料", ',')));
 
-    // The database's order of distinct values is the order of first
-    // insertion here (no index on the column).
+    // The database's order of distinct values is the order of the category
+    // index: NULL first, then by the bytes of the text.
     for (const wchar_t* category : {L"", L"旅行", L"健康", L"Health", L"Work", L"work", L"旅行"}) {
         MemoRecord m = Memo("x", "2024-03-06", 1, 0);
         m.category = category;
@@ -265,7 +290,7 @@ TEST_F(MemoTableTest, TheCategoryListHoldsTheDefaultsThenTheStoredOnes)
     wxArrayString expected = defaults;
     // An empty or NULL category, and a default in either language, add
     // nothing; letter case counts.
-    for (const wchar_t* category : {L"旅行", L"Work", L"work"})
+    for (const wchar_t* category : {L"Work", L"work", L"旅行"})
         expected.Add(category);
     EXPECT_EQ(list, expected);
 
@@ -277,9 +302,9 @@ TEST_F(MemoTableTest, TheCategoryListHoldsTheDefaultsThenTheStoredOnes)
         Insert(m);
     }
     Run([&](wxSQLite3Database& db) { list = MemoTable::Categories(db); });
-    // '', 旅行, 健康, Health, Work, work, NULL, then c00..c22: 30 values.
-    ASSERT_EQ(list.size(), defaults.size() + 3 + 23);
-    EXPECT_EQ(list.Last(), "c22");
+    // NULL, '', Health, Work, then c00..c25: 30 values.
+    ASSERT_EQ(list.size(), defaults.size() + 1 + 26);
+    EXPECT_EQ(list.Last(), "c25");
 }
 
 TEST(MemoBody, OnlyATextStartingWithTheDeclarationIsADocument)

@@ -7,6 +7,7 @@
 #include "tests/plans/PaneFixture.h"
 
 using testsupport::Dialogs;
+using testsupport::FocusIn;
 using namespace plantest;
 
 namespace {
@@ -186,6 +187,57 @@ TEST_F(PlanPane, SearchBindsWhatTheUserTyped)
     chosen.SetInt(3);
     Send(pane->m_status, chosen);
     EXPECT_EQ(Outline(), "");
+}
+
+// A row written by other means may hold NULL in the searched columns: with
+// nothing searched it is listed all the same (as a blank title).
+TEST_F(PlanPane, RowsWithoutTitleOrStatusAreListed)
+{
+    ASSERT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+        wxSQLite3Statement st =
+            db.PrepareStatement("insert into TPlan(title, status, beginday, parent) values (NULL, NULL, ?, '')");
+        st.Bind(1, DayFromToday(0));
+        st.ExecuteUpdate();
+    }));
+    AddPlan(L"甲", DayFromToday(1));
+    PlanPanel* pane = Build();
+    EXPECT_EQ(Outline(), " ,甲");
+    pane->m_title->SetValue(L"甲");
+    ClickQuery(pane);
+    EXPECT_EQ(Outline(), "甲");
+}
+
+// A plan completed under the other UI language is drawn completed too.
+TEST_F(PlanPane, CompletedUnderEitherLanguageIsGrey)
+{
+    AddPlan(L"中", DayFromToday(0), wxString(), L"已完成");
+    AddPlan(L"英", DayFromToday(1), wxString(), "Completed");
+    AddPlan(L"未", DayFromToday(2), wxString(), "In progress");
+    Build();
+    EXPECT_EQ(Outline(), "中~,英~,未");
+}
+
+// Under English the day calendar still begins its weeks on Monday (and
+// names months and weekdays in the UI language, as the menus do).
+TEST_F(PlanPane, TheCalendarWeekBeginsOnMondayUnderEitherLanguage)
+{
+    GlobalConfig::SetLanguage(kLangEnglish);
+    PlanPanel* pane = Build();
+    wxCalendarCtrlBase* calendar = pane->m_calendar;
+    const wxSize size = calendar->GetClientSize();
+    // The weekday heads from left to right.
+    std::vector<int> heads;
+    for (int y = 0; y < size.y && heads.empty(); ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            wxDateTime::WeekDay day = wxDateTime::Inv_WeekDay;
+            if (calendar->HitTest(wxPoint(x, y), nullptr, &day) == wxCAL_HITTEST_HEADER &&
+                (heads.empty() || heads.back() != day))
+                heads.push_back(day);
+        }
+    }
+    GlobalConfig::SetLanguage(kLangChinese);
+    EXPECT_EQ(heads, (std::vector<int>{wxDateTime::Mon, wxDateTime::Tue, wxDateTime::Wed, wxDateTime::Thu,
+                                       wxDateTime::Fri, wxDateTime::Sat, wxDateTime::Sun}));
 }
 
 TEST_F(PlanPane, CalendarDayAndTodayListTheirDayOnly)
@@ -397,6 +449,34 @@ TEST_F(PlanPane, DeleteTakesEverySubTaskWithIt)
     EXPECT_EQ(Outline(), "别的");
 }
 
+// The plan and its sub-tasks go together or not at all: a delete that the
+// database stops on the third sub-task leaves every row in place.
+TEST_F(PlanPane, DeleteStoppedHalfwayKeepsEveryRow)
+{
+    const wxString project = AddPlan(L"项目", DayFromToday(0));
+    const wxString first = AddPlan(L"一", DayFromToday(1), project);
+    AddPlan(L"一之一", DayFromToday(2), first);
+    AddPlan(L"二", DayFromToday(3), project);
+    AddPlan(L"别的", DayFromToday(4));
+    ASSERT_TRUE(RunDatabaseAction([](wxSQLite3Database& db) {
+        db.ExecuteUpdate("create table deletes(n integer)");
+        db.ExecuteUpdate("insert into deletes values(0)");
+        db.ExecuteUpdate("create trigger stop_fourth before delete on TPlan begin "
+                         "update deletes set n = n + 1; "
+                         "select raise(abort, 'stopped here') where (select n from deletes) = 4; end");
+    }));
+    PlanPanel* pane = Build();
+    ASSERT_EQ(Outline(), "项目[一[一之一],二],别的");
+    Select(L"项目");
+    Dialogs::Answer(wxID_YES);
+    Dialogs::Answer(wxID_OK);
+    Click(pane->m_deleteButton);
+    ASSERT_EQ(Dialogs::Messages().size(), 2u);
+    EXPECT_TRUE(Dialogs::Messages()[1].Contains("stopped here")) << Dialogs::Messages()[1];
+    EXPECT_EQ(Keys().size(), 5u);
+    EXPECT_EQ(Outline(), "项目[一[一之一],二],别的");
+}
+
 TEST_F(PlanPane, DatabaseErrorsAreShownAndLoseNothing)
 {
     AddPlan(L"甲", DayFromToday(0));
@@ -420,16 +500,6 @@ TEST_F(PlanPane, DatabaseErrorsAreShownAndLoseNothing)
     MendDatabase();
     ClickQuery(pane);
     EXPECT_EQ(Outline(), "甲");
-}
-
-// The widget that has the focus within the frame.  Asked of GTK itself:
-// the toolkit's FindFocus answers only while the frame is the active window,
-// which another test's window may take meanwhile.
-void* FocusIn(wxWindow* frame)
-{
-    using GetFocus = void* (*)(void*);
-    static const auto getFocus = reinterpret_cast<GetFocus>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
-    return getFocus ? getFocus(frame->GetHandle()) : nullptr;
 }
 
 TEST_F(PlanPane, TabReleasedInTheCalendarGoesToToday)

@@ -388,6 +388,89 @@ TEST_F(PlanSave, CompletingARepeatingPlanInsertsItsNextOccurrenceOnce)
     EXPECT_EQ(Keys().size(), 4u);
 }
 
+// Choices are stored as the text the user saw: a plan saved under one UI
+// language keeps its meaning under the other, and a field left alone is
+// written back as it was stored.
+TEST_F(PlanSave, ChoicesSavedUnderTheOtherLanguageKeepTheirMeaning)
+{
+    PlanRecord chinese = RepeatingPlan();
+    chinese.status = L"未开始";
+    chinese.progress = "0%";
+    chinese.important = L"不重要";
+    chinese.urgency = L"不紧急";
+    chinese.monthlySeq = L"第二个";
+    chinese.monthlyWeekday = L"星期二";
+    chinese.yearlyMonth1 = L"三月";
+    chinese.yearlyMonth2 = L"五月";
+    chinese.yearlySeq = L"最后一个";
+    chinese.yearlyWeekday = L"星期日";
+    const wxString pk = Insert(chinese);
+    PlanRecord completed = RepeatingPlan();
+    completed.status = L"已完成";
+    completed.progress = "100%";
+    const wxString done = Insert(completed);
+    PlanRecord odd = StoredPlan();
+    odd.status = "Blocked";  // in neither list
+    const wxString oddPk = Insert(odd);
+
+    GlobalConfig::SetLanguage(kLangEnglish);
+    PlanDialog* d = Open(1, pk);
+    EXPECT_EQ(d->m_status->GetValue(), "Not started");
+    EXPECT_EQ(d->m_important->GetValue(), "Not important");
+    EXPECT_EQ(d->m_urgency->GetValue(), "Not urgent");
+    EXPECT_EQ(d->m_monthlySeq->GetStringSelection(), "second");
+    EXPECT_EQ(d->m_monthlyWeekday->GetStringSelection(), "Tuesday");
+    EXPECT_EQ(d->m_yearlySeq->GetStringSelection(), "last");
+    EXPECT_EQ(d->m_yearlyWeekday->GetStringSelection(), "Sunday");
+    EXPECT_EQ(d->m_yearlyMonth1->GetSelection(), 2);
+    EXPECT_EQ(d->m_yearlyMonth2->GetSelection(), 4);
+    d->m_title->SetValue(L"周会 (English)");
+    ASSERT_TRUE(d->Save());
+    auto row = Row(pk);
+    EXPECT_EQ(row.at("status"), wxString(L"未开始"));
+    EXPECT_EQ(row.at("important"), wxString(L"不重要"));
+    EXPECT_EQ(row.at("urgency"), wxString(L"不紧急"));
+    EXPECT_EQ(row.at("m_seq"), wxString(L"第二个"));
+    EXPECT_EQ(row.at("m_wvalue"), wxString(L"星期二"));
+    EXPECT_EQ(row.at("y_value1"), wxString(L"三月"));
+    EXPECT_EQ(row.at("y_value2"), wxString(L"五月"));
+    EXPECT_EQ(row.at("y_seq"), wxString(L"最后一个"));
+    EXPECT_EQ(row.at("y_wvalue"), wxString(L"星期日"));
+    // A choice the user changes is written as shown.
+    Choose(d->m_status, 2);
+    Choose(d->m_monthlySeq, 0);
+    ASSERT_TRUE(d->Save());
+    row = Row(pk);
+    EXPECT_EQ(row.at("status"), "Waiting");
+    EXPECT_EQ(row.at("m_seq"), "first");
+    EXPECT_EQ(row.at("important"), wxString(L"不重要"));
+
+    // Completed under Chinese is completed under English: completing it
+    // again adds no second occurrence.
+    const size_t plans = Keys().size();
+    ASSERT_TRUE(Complete(done));
+    EXPECT_EQ(Keys().size(), plans);
+    EXPECT_EQ(Row(done).at("status"), wxString(L"已完成"));
+
+    // A text in neither list is shown as an extra item and kept.
+    d = Open(1, oddPk);
+    EXPECT_EQ(d->m_status->GetValue(), "Blocked");
+    EXPECT_EQ(d->m_status->GetCount(), 7u);
+    ASSERT_TRUE(d->Save());
+    EXPECT_EQ(Row(oddPk).at("status"), "Blocked");
+
+    // And the other way round: completed under English, read under Chinese.
+    GlobalConfig::SetLanguage(kLangChinese);
+    PlanRecord english = RepeatingPlan();
+    english.status = "Completed";
+    english.progress = "100%";
+    const wxString englishDone = Insert(english);
+    ASSERT_TRUE(Complete(englishDone));
+    EXPECT_EQ(Keys().size(), plans + 1);
+    d = Open(1, englishDone);
+    EXPECT_EQ(d->m_status->GetValue(), wxString(L"已完成"));
+}
+
 TEST_F(PlanSave, ACountedChainEndsAfterItsCount)
 {
     PlanRecord first = RepeatingPlan();

@@ -150,6 +150,10 @@ const Case kCases[] = {
     {"last Friday", MonthlyOrdinal(1, kLast, kFri), "2024-04-10", "2024-04-10", "2024-05-31", "2024-05-31"},
     {"last Monday, four in the month", MonthlyOrdinal(1, kLast, kMon), "2024-03-06", nullptr, "2024-04-29", nullptr},
     {"first Sunday", MonthlyOrdinal(1, 1, kSun), "2024-03-06", "2024-03-06", "2024-04-07", "2024-04-07"},
+    // Calendar months for the ordinal kind too: 30 days from January 31
+    // reach March, and from March 1 stay in March.
+    {"second Tuesday from Jan 31", MonthlyOrdinal(1, 2, kTue), "2024-01-31", "2024-01-31", "2024-02-13", "2024-02-13"},
+    {"third day from Mar 1", MonthlyOrdinal(1, 3, 0), "2024-03-01", nullptr, "2024-04-03", nullptr},
     {"yearly Mar 8", YearlyDay(3, 8), "2024-03-06", "2024-03-06", "2025-03-08", "2025-03-08"},
     {"yearly Jan 5 from late December", YearlyDay(1, 5), "2024-12-20", nullptr, "2025-01-05", nullptr},
     {"yearly second Sunday of May", YearlyOrdinal(5, 2, kSun), "2024-03-06", "2024-03-06", "2025-05-11", "2025-05-11"},

@@ -16,16 +16,12 @@ namespace {
 // The names and titles a check lists: "birthdays | tasks".
 std::string Listed(const wxDateTime& now)
 {
-    DueReminders due;
+    std::string birthdays, tasks;
+    const DueSink due{[&](const BirthdayReminder& b) { birthdays += Utf8(b.name) + " "; },
+                      [&](const PlanReminder& t) { tasks += " " + Utf8(t.title); }};
     EXPECT_TRUE(TryDatabaseAction(
-        [&](wxSQLite3Database& db) { ReminderData::Check(db, now.GetDateOnly(), now, &due); }, nullptr));
-    std::string text;
-    for (const BirthdayReminder& b : due.birthdays)
-        text += Utf8(b.name) + " ";
-    text += "|";
-    for (const PlanReminder& t : due.tasks)
-        text += " " + Utf8(t.title);
-    return text;
+        [&](wxSQLite3Database& db) { ReminderData::Check(db, now.GetDateOnly(), now, due); }, nullptr));
+    return birthdays + "|" + tasks;
 }
 
 void OnDatabase(const std::function<void(wxSQLite3Database&)>& body)
@@ -199,7 +195,7 @@ TEST_F(ReminderStore, TheCheckReadsThroughItsIndexes)
 
     // No statement of the check walks a whole table.
     OnDatabase([&](wxSQLite3Database& db) {
-        for (const char* statement : {FellowReminderTable::DueStatement, FellowReminderTable::PassedStatement,
+        for (const char* statement : {FellowTable::DueBirthdaysStatement, FellowTable::PassedBirthdaysStatement,
                                       PlanTable::DueRemindersStatement}) {
             SCOPED_TRACE(statement);
             wxSQLite3ResultSet rs = db.ExecuteQuery(wxString("explain query plan ") + statement);

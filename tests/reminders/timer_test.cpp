@@ -150,6 +150,65 @@ TEST_F(Reminders, UnplayableSoundIsReportedAndTheWindowStillShows)
     EXPECT_EQ(Dialogs::Seen()[1].name, "wn_reminding");
 }
 
+// As delivered, no sound is chosen: the reminder comes without a sound and
+// without a message about a file that has no name.
+TEST_F(Reminders, NoSoundChosenIsSilent)
+{
+    AddTask(1, Today(), "00:00:00");
+    GlobalConfig::m_remindingFile.clear();
+    Dialogs::Skip(0);
+    RemindingTimer timer;
+    timer.Notify();
+    EXPECT_TRUE(m_player.played.empty());
+    ASSERT_EQ(Dialogs::Seen().size(), 1u);
+    EXPECT_EQ(Dialogs::Seen()[0].name, "wn_reminding");
+}
+
+// Ticks keep coming while the sound's message waits for the user; each must
+// not stack another check, with its own message and window, on it.
+TEST_F(Reminders, TickWhileACheckWaitsIsSkipped)
+{
+    AddTask(1, Today(), "00:00:00");
+    m_player.playable = false;
+    RemindingTimer timer;
+    // Two ticks come inside the check's first modal run, as the toolkit
+    // delivers them.
+    class TicksInsideRuns : public wxModalDialogHook {
+    public:
+        explicit TicksInsideRuns(RemindingTimer& timer) : m_timer(timer) {}
+
+    protected:
+        int Enter(wxDialog*) override
+        {
+            if (m_runs++ == 0) {
+                m_timer.Notify();
+                m_timer.Notify();
+            }
+            return wxID_NONE;
+        }
+        void Exit(wxDialog*) override {}
+
+    private:
+        RemindingTimer& m_timer;
+        int m_runs = 0;
+    } ticks(timer);
+    ticks.Register();
+    Dialogs::Answer(wxID_OK);
+    Dialogs::Skip(0);
+    timer.Notify();
+    ticks.Unregister();
+    EXPECT_EQ(m_player.played.size(), 1u);
+    ASSERT_EQ(Dialogs::Seen().size(), 2u);
+    EXPECT_EQ(Dialogs::Seen()[0].message, wxString(L"不能播放声音文件：/snd/ring.wav"));
+    EXPECT_EQ(Dialogs::Seen()[1].name, "wn_reminding");
+
+    // Once the check is over, the next tick checks again.
+    Dialogs::Answer(wxID_OK);
+    Dialogs::Skip(0);
+    timer.Notify();
+    EXPECT_EQ(m_player.played.size(), 2u);
+}
+
 TEST_F(Reminders, CheckWithoutTheWindowDoesNothing)
 {
     AddTask(1, Today(), "00:00:00");

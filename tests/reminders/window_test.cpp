@@ -140,6 +140,9 @@ TEST_F(Window, StartsWithTheRootAndTwoEmptyGroups)
     EXPECT_EQ(m_window->GetName(), "wn_reminding");
     EXPECT_EQ(m_window->GetTitle(), wxString(L"今日提醒"));
     EXPECT_FALSE(m_window->IsShown());
+    // Every button in sight.
+    EXPECT_GE(m_window->GetClientSize().x, m_window->GetSizer()->GetMinSize().x);
+    EXPECT_EQ(m_window->GetSize().y, 400);
     EXPECT_EQ(Outline(), Utf8(L"提醒列表[生日提醒[],任务提醒[]]"));
     EXPECT_EQ(List()->GetItemText(m_window->m_birthdayGroup, RemindingDialog::ColumnKey), "0");
     EXPECT_EQ(List()->GetMainColumn(), int(RemindingDialog::ColumnTitle));
@@ -406,21 +409,43 @@ TEST_F(Window, OpenedPlanSavedWithoutItsReminderIsNoLongerListed)
     EXPECT_EQ(wxWindow::FindWindowByName("wn_plan"), nullptr);
 }
 
-TEST_F(Window, OpenedContactRowShowsTheContactEditor)
+TEST_F(Window, OpenedContactSavedWithAnotherBirthdayIsNoLongerListed)
 {
-    const wxString contact = AddContact(L"甲", "1990-01-01", 0, Today());
-    ASSERT_TRUE(m_window->LoadReminders(wxDateTime::Today()));
+    const wxDateTime today = wxDateTime::Today();
+    // Born in a leap year, so that any day, 29 February included, is a
+    // birthday.
+    const wxString birthday = wxString::Format("1992-%s", today.Format("%m-%d"));
+    const wxString contact = AddContact(L"甲", birthday, 0, Today());
+    ASSERT_TRUE(m_window->LoadReminders(today));
+
+    // Closed without saving: still due.
     Dialogs::Drive([&](wxDialog& d) {
         auto* editor = dynamic_cast<FellowDialog*>(&d);
         ASSERT_NE(editor, nullptr) << Utf8(d.GetName());
         EXPECT_EQ(editor->GetParent(), m_window);
         EXPECT_EQ(editor->m_pk, contact);
         EXPECT_EQ(editor->m_isEdit, 1);
+        EXPECT_EQ(editor->m_nameText->GetValue(), wxString(L"甲"));
         d.Close();
     });
     Click(m_window->m_openItemButton);
-    // Closed without saving: still due.
     EXPECT_EQ(Outline(), Utf8(L"提醒列表[生日提醒[甲],任务提醒[]]"));
+    Flush();
+    EXPECT_EQ(wxWindow::FindWindowByName("wn_fellow"), nullptr);
+
+    // The birthday moved to tomorrow: the editor writes its next reminder
+    // day, and the reloaded list no longer has it.
+    const wxDateTime tomorrow = today + wxDateSpan::Day();
+    Dialogs::Drive([&](wxDialog& d) {
+        auto* editor = dynamic_cast<FellowDialog*>(&d);
+        ASSERT_NE(editor, nullptr);
+        testsupport::Pick(editor->m_birthdayDate,
+                          wxDateTime(tomorrow.GetDay(), tomorrow.GetMonth(), 1992));
+        Click(editor->m_saveAndCloseButton);
+    });
+    SendTree(wxEVT_TREE_ITEM_ACTIVATED, Row(L"甲"));
+    EXPECT_EQ(Reminder("TFellow", contact), tomorrow.Format("%Y-%m-%d") + " NULL");
+    EXPECT_EQ(Outline(), Utf8(L"提醒列表[生日提醒[],任务提醒[]]"));
     Flush();
     EXPECT_EQ(wxWindow::FindWindowByName("wn_fellow"), nullptr);
 }

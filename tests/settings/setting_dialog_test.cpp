@@ -178,9 +178,8 @@ TEST_F(SettingDialogTest, EverySettingIsStoredAndShownAtTheNextStart)
          [](Settings& d, int round) { EXPECT_EQ(d.m_numOfBkFilesSpin->GetValue(), round == 0 ? 20 : 200); },
          {"20", "200"}},
     };
-    // The seed's values are the second round's, but for the home page and
-    // the copies kept.
-    EXPECT_EQ(Ini("homepage"), wxString(L"计划"));
+    // The seed's values are the second round's, but for the copies kept.
+    EXPECT_EQ(Ini("homepage"), wxString(L"记事"));
     EXPECT_EQ(Ini("numOfBkFiles"), "5");
 
     for (int round : {0, 1}) {

@@ -28,6 +28,7 @@ struct Expectation {
 std::deque<Expectation> g_expected;
 std::vector<SeenDialog> g_seen;
 std::vector<wxString> g_logErrors;
+std::vector<wxString> g_logWarnings;
 
 // Cancels a driven dialog that its test forgot to end.
 class Watchdog : public wxTimer {
@@ -106,6 +107,8 @@ protected:
                 static_cast<const char*>(msg.utf8_str()));
         if (level <= wxLOG_Error)
             g_logErrors.push_back(msg);
+        else if (level == wxLOG_Warning)
+            g_logWarnings.push_back(msg);
     }
 };
 
@@ -131,6 +134,7 @@ class DialogListener : public testing::EmptyTestEventListener {
             ADD_FAILURE() << "log error: " << e.utf8_str();
         Dialogs::Reset();
         g_logErrors.clear();
+        g_logWarnings.clear();
     }
 };
 
@@ -174,6 +178,13 @@ void Dialogs::Reset()
 {
     g_expected.clear();
     g_seen.clear();
+}
+
+std::vector<wxString> TakeLogWarnings()
+{
+    std::vector<wxString> warnings;
+    warnings.swap(g_logWarnings);
+    return warnings;
 }
 
 std::vector<wxString> TakeLogErrors()

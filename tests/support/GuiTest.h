@@ -49,6 +49,9 @@ int RunGuiTests(int argc, char** argv);
 // The wxLog errors seen since the last Reset; a test that expects some reads
 // and clears them, otherwise each one fails the test.
 std::vector<wxString> TakeLogErrors();
+// The wxLog warnings seen since the last test began; a GUI program's default
+// log shows them in a box as well.
+std::vector<wxString> TakeLogWarnings();
 
 } // namespace testsupport
 

@@ -1,7 +1,9 @@
 // Windows of the main window's panes under test: a frame shown at a size the
-// window manager has settled, the events a pane's list sends, and its pop-up
-// menu opened by a right click.
+// window manager has settled, the events a pane's list sends, its pop-up
+// menu opened by a right click, and where the focus is.
 #pragma once
+
+#include <dlfcn.h>
 
 #include <utility>
 #include <vector>
@@ -62,6 +64,17 @@ std::vector<std::pair<wxString, bool>> RightClick(wxWindow* pane, Tree* tree,
     SendTreeEvent(tree, wxEVT_TREE_ITEM_RIGHT_CLICK, item);
     EXPECT_TRUE(script.opened);
     return script.items;
+}
+
+// The widget that has the focus within `frame`.  Asked of GTK itself: the
+// toolkit's FindFocus answers only while the frame is the active window,
+// which another test's window may take meanwhile.
+inline void* FocusIn(wxWindow* frame)
+{
+    using GetFocus = void* (*)(void*);
+    static const auto getFocus =
+        reinterpret_cast<GetFocus>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
+    return getFocus ? getFocus(frame->GetHandle()) : nullptr;
 }
 
 } // namespace testsupport

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include <wx/log.h>
 #include <wx/string.h>
 
 #include "app/Browser.h"
@@ -21,10 +20,6 @@ public:
     bool Open(const wxString& url) override
     {
         opened.push_back(url);
-        // As the desktop's browser does: the toolkit logs the failure, which
-        // a GUI program shows in an error box.
-        if (!starts)
-            wxLogError("Failed to open URL \"%s\" in default browser.", url);
         return starts;
     }
 

@@ -559,6 +559,17 @@ TEST_F(HeaderTest, ClickWithoutAnyShownColumnReportsNone)
     ASSERT_EQ("COL_CLICK", log.Names());
     EXPECT_EQ(-1, log.events[0].column);
     bare->Destroy();
+
+    // Nor after the columns were removed: the column clicked before is not
+    // reported again.
+    EventLog listLog(list);
+    Mouse(header, wxEVT_LEFT_DOWN, wxPoint(200, y));
+    ASSERT_EQ(2, listLog.events.at(0).column);
+    for (int column : {2, 1, 0})
+        list->RemoveColumn(column);
+    ASSERT_EQ(0, list->GetColumnCount());
+    Mouse(header, wxEVT_LEFT_DOWN, wxPoint(200, y));
+    EXPECT_EQ(-1, listLog.events.at(1).column);
 }
 
 TEST_F(HeaderTest, DraggingABorderResizesWithAMinimumWidth)

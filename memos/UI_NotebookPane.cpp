@@ -1,0 +1,214 @@
+#include "memos/UI_NotebookPane.h"
+
+#include <wx/intl.h>
+#include <wx/statbox.h>
+
+#include "app/EventLinks.h"
+#include "app/FormParts.h"
+
+using form::Finish;
+using form::Grid;
+using form::Label;
+using form::OptionalDayPicker;
+using form::Panel;
+
+namespace {
+
+wxButton* Button(wxWindow* parent, const wxString& text)
+{
+    return new wxButton(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0);
+}
+
+// A panel carrying a titled box; its children go into the returned sizer.
+wxStaticBoxSizer* BoxOn(wxPanel* panel, const wxString& title)
+{
+    return new wxStaticBoxSizer(new wxStaticBox(panel, wxID_ANY, title), wxVERTICAL);
+}
+
+wxTextCtrl* SearchText(wxWindow* parent, const wxSize& size)
+{
+    auto* text = new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, size, 0);
+    text->SetMaxLength(UI_NotebookPane::kSearchTextLimit);
+    return text;
+}
+
+} // namespace
+
+UI_NotebookPane::UI_NotebookPane(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                 const wxSize& size, long style)
+    : wxPanel(parent, id, pos, size, style)
+{
+    auto* paneSizer = Grid(1, 1);
+    paneSizer->AddGrowableCol(0);
+    paneSizer->AddGrowableRow(0);
+
+    // GTK draws the sash at its own width: the toolkit no longer sets it.
+    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxBORDER_RAISED, wxS("splitter"));
+    m_splitter->SetMinimumPaneSize(10);
+    m_splitter->Connect(wxEVT_IDLE, wxIdleEventHandler(UI_NotebookPane::OnSplitterIdle), nullptr,
+                        this);
+
+    BuildListSide();
+    BuildSearchSide();
+
+    m_splitter->SplitVertically(m_leftPanel, m_rightPanel, -kSearchSideWidth);
+    paneSizer->Add(m_splitter, 1, wxEXPAND, 5);
+    Finish(this, paneSizer);
+
+    ConnectEvents(true);
+}
+
+UI_NotebookPane::~UI_NotebookPane()
+{
+    ConnectEvents(false);
+}
+
+void UI_NotebookPane::BuildListSide()
+{
+    m_leftPanel = Panel(m_splitter);
+    auto* leftSizer = Grid(1, 1);
+    leftSizer->AddGrowableCol(0);
+    leftSizer->AddGrowableRow(0);
+
+    m_listBoxPanel = Panel(m_leftPanel);
+    wxStaticBoxSizer* listBox = BoxOn(m_listBoxPanel, _(L"记事列表"));
+
+    m_buttonPanel = new wxPanel(m_listBoxPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                wxTAB_TRAVERSAL | wxTRANSPARENT_WINDOW);
+    {
+        auto* buttons = Grid(1, 4);
+        m_newButton = Button(m_buttonPanel, _(L"新建"));
+        m_modifyButton = Button(m_buttonPanel, _(L"修改"));
+        m_deleteButton = Button(m_buttonPanel, _(L"删除"));
+        buttons->Add(m_newButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
+        buttons->Add(m_modifyButton, 0, wxLEFT | wxRIGHT, 5);
+        buttons->Add(m_deleteButton, 0, wxLEFT, 5);
+        Finish(m_buttonPanel, buttons);
+    }
+    listBox->Add(m_buttonPanel, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT, 15);
+
+    m_listPanel = Panel(m_listBoxPanel);
+    m_listSizer = Grid(1, 1);
+    m_listSizer->AddGrowableCol(0);
+    m_listSizer->AddGrowableRow(0);
+    Finish(m_listPanel, m_listSizer);
+    listBox->Add(m_listPanel, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 15);
+    Finish(m_listBoxPanel, listBox);
+
+    leftSizer->Add(m_listBoxPanel, 1, wxEXPAND | wxALL, 15);
+    Finish(m_leftPanel, leftSizer);
+}
+
+void UI_NotebookPane::BuildSearchSide()
+{
+    m_rightPanel = Panel(m_splitter);
+    auto* rightSizer = Grid(3, 1);
+    rightSizer->AddGrowableCol(0);
+
+    m_spacerPanel = Panel(m_rightPanel);
+    rightSizer->Add(m_spacerPanel, 1, wxEXPAND | wxALL, 5);
+
+    BuildDateBox();
+    rightSizer->Add(m_dateBoxPanel, 0, wxEXPAND | wxALL, 5);
+    BuildSearchBox();
+    rightSizer->Add(m_searchBoxPanel, 0, wxEXPAND | wxALL, 5);
+
+    Finish(m_rightPanel, rightSizer);
+}
+
+void UI_NotebookPane::BuildDateBox()
+{
+    m_dateBoxPanel = Panel(m_rightPanel);
+    wxStaticBoxSizer* dateBox = BoxOn(m_dateBoxPanel, _(L"按日期查询"));
+
+    m_calendar = new wxCalendarCtrl(m_dateBoxPanel, kCalendarId, wxDefaultDateTime,
+                                    wxDefaultPosition, wxDefaultSize,
+                                    wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS |
+                                        wxCAL_SEQUENTIAL_MONTH_SELECTION |
+                                        wxCAL_SHOW_SURROUNDING_WEEKS,
+                                    wxS("CalendarCtrl"));
+    m_calendar->SetMinSize(wxSize(280, -1));
+    dateBox->Add(m_calendar, 0, wxEXPAND | wxALL, 10);
+
+    m_todayPanel = Panel(m_dateBoxPanel);
+    {
+        auto* sizer = Grid(2, 2);
+        m_todayLabel = Label(m_todayPanel, _(L"今天是2008年08月24日"));
+        m_todayButton = Button(m_todayPanel, _(L"今天"));
+        sizer->Add(m_todayLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        sizer->Add(m_todayButton, 0, wxALIGN_RIGHT | wxALL, 5);
+        Finish(m_todayPanel, sizer);
+    }
+    dateBox->Add(m_todayPanel, 1, wxALIGN_RIGHT | wxALL, 5);
+    Finish(m_dateBoxPanel, dateBox);
+}
+
+void UI_NotebookPane::BuildSearchBox()
+{
+    m_searchBoxPanel = Panel(m_rightPanel);
+    wxStaticBoxSizer* searchBox = BoxOn(m_searchBoxPanel, _(L"按输入条件查询"));
+
+    m_searchPanel = Panel(m_searchBoxPanel);
+    {
+        // Six rows of a label (or nothing) and its field, which grows.  The
+        // toolkit counts the items against a fixed row count: only the
+        // column count is given.
+        auto* sizer = Grid(0, 2);
+        sizer->AddGrowableCol(1);
+
+        m_fromDateLabel = Label(m_searchPanel, _(L"起始日期"));
+        m_fromDatePicker = OptionalDayPicker(m_searchPanel);
+        m_toDateLabel = Label(m_searchPanel, _(L"截止日期"));
+        m_toDatePicker = OptionalDayPicker(m_searchPanel);
+        m_titleLabel = Label(m_searchPanel, _(L"标题"));
+        m_titleSearchText = SearchText(m_searchPanel, wxSize(190, -1));
+        m_categoryLabel = Label(m_searchPanel, _(L"分类"));
+        m_categorySearchCombo = new wxComboBox(m_searchPanel, wxID_ANY, wxEmptyString,
+                                               wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                                               wxHSCROLL | wxVSCROLL);
+        m_descTextLabel = Label(m_searchPanel, _(L"描述"));
+        m_descTextSearchText = SearchText(m_searchPanel, wxDefaultSize);
+        m_queryButton = Button(m_searchPanel, _(L"查询"));
+
+        sizer->Add(m_fromDateLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        sizer->Add(m_fromDatePicker, 0, wxEXPAND | wxALL, 5);
+        sizer->Add(m_toDateLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        sizer->Add(m_toDatePicker, 0, wxEXPAND | wxALL, 5);
+        sizer->Add(m_titleLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        sizer->Add(m_titleSearchText, 0, wxEXPAND | wxALL, 5);
+        sizer->Add(m_categoryLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        sizer->Add(m_categorySearchCombo, 1, wxEXPAND | wxALL, 5);
+        sizer->Add(m_descTextLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        sizer->Add(m_descTextSearchText, 0, wxEXPAND | wxALL, 5);
+        sizer->Add(0, 0, 1, wxEXPAND, 5);
+        sizer->Add(m_queryButton, 0, wxALIGN_RIGHT | wxALL, 5);
+        Finish(m_searchPanel, sizer);
+    }
+    searchBox->Add(m_searchPanel, 1, wxEXPAND | wxALL, 5);
+    Finish(m_searchBoxPanel, searchBox);
+}
+
+void UI_NotebookPane::OnSplitterIdle(wxIdleEvent& event)
+{
+    m_splitter->SetSashPosition(-kSearchSideWidth, true);
+    m_splitter->Disconnect(wxEVT_IDLE, wxIdleEventHandler(UI_NotebookPane::OnSplitterIdle),
+                           nullptr, this);
+}
+
+// Connecting and disconnecting walk the same list, so the destructor undoes
+// exactly what the constructor did.
+void UI_NotebookPane::ConnectEvents(bool connect)
+{
+    const EventLinks link(this, connect);
+    link(this, wxEVT_PAINT, wxPaintEventHandler(UI_NotebookPane::OnPaint));
+    link(this, wxEVT_SIZE, wxSizeEventHandler(UI_NotebookPane::OnSize));
+    link(m_newButton, wxEVT_BUTTON, wxCommandEventHandler(UI_NotebookPane::OnNew));
+    link(m_modifyButton, wxEVT_BUTTON, wxCommandEventHandler(UI_NotebookPane::OnModify));
+    link(m_deleteButton, wxEVT_BUTTON, wxCommandEventHandler(UI_NotebookPane::OnDelete));
+    link(m_calendar, wxEVT_CALENDAR_SEL_CHANGED,
+         wxCalendarEventHandler(UI_NotebookPane::OnCalendarSelChanged));
+    link(m_calendar, wxEVT_KEY_UP, wxKeyEventHandler(UI_NotebookPane::OnKeyUp));
+    link(m_todayButton, wxEVT_BUTTON, wxCommandEventHandler(UI_NotebookPane::OnToday));
+    link(m_queryButton, wxEVT_BUTTON, wxCommandEventHandler(UI_NotebookPane::OnQuery));
+}

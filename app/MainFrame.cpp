@@ -330,8 +330,7 @@ void MainFrame::OnMenuCommand(wxCommandEvent& event)
     case ID_WEB_SITE:
         // The program's web page is its own help, read from the program's
         // folder: nothing is fetched from outside.
-        if (!Browser::Current().Open(HelpSystem::StartPageUrl()))
-            ShowMessage(wxString::Format(_(L"不能打开网页：%s"), HelpSystem::StartPageUrl()));
+        OpenInBrowser(HelpSystem::StartPageUrl());
         break;
     }
 }

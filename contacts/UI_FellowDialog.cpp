@@ -133,12 +133,11 @@ void UI_FellowDialog::BuildBasicInfoPage()
     m_birthdayPanel = Panel(page);
     {
         auto* cell = form::Grid(1, 2);
-        // GTK's picker is the generic one, which has no spin style (it
-        // asserts on it): the drop-down calendar stands in, at the width its
-        // date text needs.
-        m_birthdayDate = new wxDatePickerCtrl(m_birthdayPanel, wxID_ANY, wxDefaultDateTime,
-                                              wxDefaultPosition, wxDefaultSize,
-                                              wxDP_DROPDOWN | wxDP_ALLOWNONE);
+        // The drop-down kind is the only one, at the width its date text
+        // needs.
+        m_birthdayDate = new DatePicker(m_birthdayPanel, wxID_ANY, wxDefaultDateTime,
+                                        wxDefaultPosition, wxDefaultSize,
+                                        wxDP_DROPDOWN | wxDP_ALLOWNONE);
         cell->Add(m_birthdayDate, 0, wxALL, 5);
         m_birthdaytypeCheck = new wxCheckBox(m_birthdayPanel, wxID_ANY, _(L"阴历"),
                                              wxDefaultPosition, wxDefaultSize, 0);

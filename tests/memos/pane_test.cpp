@@ -6,6 +6,7 @@
 
 #include "memos/NotebookPane.h"
 #include "tests/memos/MemoFixture.h"
+#include "tests/support/CalendarProbe.h"
 #include "tests/support/PaneWindows.h"
 #include "treelist/wxTreeListCtrl"
 
@@ -347,6 +348,18 @@ TEST_F(MemoPane, ACalendarDayAndTodayListTheirDayOnly)
     RightClick(RowOf(L"今天二"), NotebookPane::ID_MENU_TODAY);
     EXPECT_EQ(Titles(), "今天二,今天一");
     EXPECT_EQ(pane->m_calendar->GetDate().GetDateOnly(), wxDateTime::Today());
+}
+
+// Under English the day calendar still begins its weeks on Monday and names
+// months and weekdays in the UI language: GTK's own calendar kept the
+// names of the first language of the process and began on Sunday.
+TEST_F(MemoPane, TheCalendarWeekBeginsOnMondayUnderEitherLanguage)
+{
+    GlobalConfig::SetLanguage(kLangEnglish);
+    NotebookPane* pane = Build();
+    const std::vector<int> heads = testsupport::WeekdayHeads(pane->m_calendar);
+    GlobalConfig::SetLanguage(kLangChinese);
+    EXPECT_EQ(heads, testsupport::MondayFirst());
 }
 
 TEST_F(MemoPane, DeleteAsksWithTheTitleAndTakesOneRow)

@@ -7,6 +7,7 @@
 
 #include <wx/button.h>
 #include <wx/calctrl.h>
+#include <wx/generic/calctrlg.h>
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
 #include <wx/panel.h>
@@ -37,7 +38,9 @@ public:
     wxPanel* m_rightPanel;
     wxPanel* m_spacerPanel;
     wxPanel* m_dateBoxPanel;
-    wxCalendarCtrl* m_calendar;
+    // The toolkit's own calendar, not GTK's: it names months and weekdays in
+    // the UI language after a switch, and keeps Monday first under English.
+    wxGenericCalendarCtrl* m_calendar;
     wxPanel* m_todayPanel;
     wxStaticText* m_todayLabel;
     wxButton* m_todayButton;

@@ -349,6 +349,36 @@ TEST_F(MemoPane, ACalendarDayAndTodayListTheirDayOnly)
     EXPECT_EQ(pane->m_calendar->GetDate().GetDateOnly(), wxDateTime::Today());
 }
 
+// Under English the day calendar still begins its weeks on Monday (GTK's own
+// calendar took the week, and the month and weekday names, from the C
+// library's locale: Sunday first and Chinese names after a switch).
+TEST_F(MemoPane, TheCalendarWeekBeginsOnMondayUnderEitherLanguage)
+{
+    for (int lang : {int(kLangEnglish), int(kLangChinese)}) {
+        GlobalConfig::SetLanguage(lang);
+        NotebookPane* pane = Build();
+        wxCalendarCtrlBase* calendar = pane->m_calendar;
+        const wxSize size = calendar->GetClientSize();
+        // The weekday heads from left to right.
+        std::vector<int> heads;
+        for (int y = 0; y < size.y && heads.empty(); ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                wxDateTime::WeekDay day = wxDateTime::Inv_WeekDay;
+                if (calendar->HitTest(wxPoint(x, y), nullptr, &day) == wxCAL_HITTEST_HEADER &&
+                    (heads.empty() || heads.back() != day))
+                    heads.push_back(day);
+            }
+        }
+        GlobalConfig::SetLanguage(kLangChinese);
+        EXPECT_EQ(heads, (std::vector<int>{wxDateTime::Mon, wxDateTime::Tue, wxDateTime::Wed,
+                                           wxDateTime::Thu, wxDateTime::Fri, wxDateTime::Sat,
+                                           wxDateTime::Sun}))
+            << lang;
+        m_frame->Destroy();
+        m_frame = nullptr;
+    }
+}
+
 TEST_F(MemoPane, DeleteAsksWithTheTitleAndTakesOneRow)
 {
     AddMemo(L"甲", DayFromToday(0), 8);

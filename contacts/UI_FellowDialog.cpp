@@ -120,6 +120,9 @@ void UI_FellowDialog::BuildBasicInfoPage()
     m_categoryLabel = Label(page, _(L"分类"));
     m_categoryCombo = new wxComboBox(page, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                      wxDefaultSize, wxArrayString(), 0);
+    // GTK sizes a combo box to its items, three characters here: a category
+    // the user types needs more room.
+    m_categoryCombo->SetMinSize(wxSize(200, -1));
     AddField(grid, m_categoryLabel, m_categoryCombo, 0, wxALL);
     m_importanceLabel = Label(page, _(L"重要程度"));
     m_importanceChoice = Choice(page, FellowTable::Importances(), 2);

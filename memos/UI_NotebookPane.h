@@ -39,9 +39,8 @@ public:
     wxPanel* m_rightPanel;
     wxPanel* m_spacerPanel;
     wxPanel* m_dateBoxPanel;
-    // The toolkit's own calendar, not GTK's, as on the plan pane: GTK's
-    // keeps the month and weekday names of the first language of the
-    // process and begins the week on Sunday under English.
+    // The toolkit's own calendar, not GTK's: it names months and weekdays in
+    // the UI language after a switch, and keeps Monday first under English.
     wxGenericCalendarCtrl* m_calendar;
     wxPanel* m_todayPanel;
     wxStaticText* m_todayLabel;

@@ -350,16 +350,20 @@ TEST_F(MemoPane, ACalendarDayAndTodayListTheirDayOnly)
     EXPECT_EQ(pane->m_calendar->GetDate().GetDateOnly(), wxDateTime::Today());
 }
 
-// Under English the day calendar still begins its weeks on Monday and names
-// months and weekdays in the UI language: GTK's own calendar kept the
-// names of the first language of the process and began on Sunday.
+// Under English the day calendar still begins its weeks on Monday (GTK's own
+// calendar took the week, and the month and weekday names, from the C
+// library's locale: Sunday first and Chinese names after a switch).
 TEST_F(MemoPane, TheCalendarWeekBeginsOnMondayUnderEitherLanguage)
 {
-    GlobalConfig::SetLanguage(kLangEnglish);
-    NotebookPane* pane = Build();
-    const std::vector<int> heads = testsupport::WeekdayHeads(pane->m_calendar);
-    GlobalConfig::SetLanguage(kLangChinese);
-    EXPECT_EQ(heads, testsupport::MondayFirst());
+    for (int lang : {int(kLangEnglish), int(kLangChinese)}) {
+        GlobalConfig::SetLanguage(lang);
+        NotebookPane* pane = Build();
+        const std::vector<int> heads = testsupport::WeekdayHeads(pane->m_calendar);
+        GlobalConfig::SetLanguage(kLangChinese);
+        EXPECT_EQ(heads, testsupport::MondayFirst()) << lang;
+        m_frame->Destroy();
+        m_frame = nullptr;
+    }
 }
 
 TEST_F(MemoPane, DeleteAsksWithTheTitleAndTakesOneRow)

@@ -1,12 +1,12 @@
 #include "contacts/FellowDialog.h"
 
 #include <wx/intl.h>
-#include <wx/menu.h>
 
 #include "app/Database.h"
 #include "app/EditorClose.h"
 #include "app/EventLinks.h"
 #include "app/GlobalConfig.h"
+#include "app/ListPane.h"
 #include "app/Messages.h"
 #include "contacts/FellowTouchDialog.h"
 #include "treelist/wxTreeListCtrl"
@@ -17,9 +17,6 @@ namespace {
 const int kImportanceMiddle = 2;
 const int kSexMale = 0;
 const int kMarriageSingle = 0;
-
-// Every other entry of the log is shaded.
-const wxColour kShadedRow(240, 240, 240);
 
 } // namespace
 
@@ -72,25 +69,13 @@ FellowDialog::~FellowDialog()
 
 void FellowDialog::BuildContactList()
 {
-    m_contactList = new wxTreeListCtrl(m_listPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                       wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT, wxDefaultValidator,
-                                       wxTreeListCtrlNameStr);
-    m_contactList->SetWindowStyle(wxTR_NO_LINES | wxTR_ROW_LINES | wxTR_HIDE_ROOT |
-                                  wxTR_COLUMN_LINES | wxTR_FULL_ROW_HIGHLIGHT);
-    m_contactList->SetLineSpacing(5);
-    m_listSizer->Add(m_contactList, 0, wxEXPAND | wxALL, 0);
+    m_contactList = listpane::CreateList(m_listPanel, m_listSizer,
+                                         {{_(L"序号"), 0},
+                                          {_(L"pk"), 0},
+                                          {_(L"联系日期"), 100},
+                                          {_(L"联系类型"), 200},
+                                          {_(L"联系描述"), 300}});
     m_contactList->SetSize(m_listPanel->GetSize());
-
-    const wxString titles[ContactColumnCount] = {_(L"序号"), _(L"pk"), _(L"联系日期"),
-                                                 _(L"联系类型"), _(L"联系描述")};
-    for (const wxString& title : titles)
-        m_contactList->AddColumn(title, 100, wxALIGN_LEFT, -1, true, false);
-    const int widths[ContactColumnCount] = {0, 0, 100, 200, 300};
-    for (int c = 0; c < ContactColumnCount; ++c)
-        m_contactList->SetColumnWidth(c, widths[c]);
-    m_contactList->SetColumnAlignment(ContactColumnRow, wxALIGN_CENTRE);
-    m_contactList->SetMainColumn(ContactColumnRow);
-    m_contactList->Refresh();
 }
 
 void FellowDialog::ConnectListEvents(bool connect)
@@ -176,14 +161,9 @@ void FellowDialog::ShowContacts(const std::vector<FellowContactRow>& rows)
     m_contactList->DeleteRoot();
     const wxTreeItemId root = m_contactList->AddRoot(_(L"0"));
     m_contactList->SetItemText(root, ContactColumnRow, _(L"联系记录"));
-    const wxString rowFormat = _(L"%d");
     for (size_t i = 0; i < rows.size(); ++i) {
         const FellowContactRow& row = rows[i];
-        const wxString position = wxString::Format(rowFormat, int(i + 1));
-        const wxTreeItemId item = m_contactList->AppendItem(root, position);
-        if (i % 2 == 1)
-            m_contactList->SetItemBackgroundColour(item, kShadedRow);
-        m_contactList->SetItemText(item, ContactColumnRow, position);
+        const wxTreeItemId item = listpane::AppendNumberedRow(m_contactList, root, i);
         m_contactList->SetItemText(item, ContactColumnKey, row.pk);
         m_contactList->SetItemText(item, ContactColumnDay, row.contactDay);
         m_contactList->SetItemText(item, ContactColumnType, row.contactType);
@@ -197,11 +177,7 @@ void FellowDialog::ShowContacts(const std::vector<FellowContactRow>& rows)
 
 wxString FellowDialog::SelectedContactKey() const
 {
-    const wxTreeItemId item = m_contactList->GetSelection();
-    if (!item.IsOk())
-        return wxString();
-    const wxString key = m_contactList->GetItemText(item, ContactColumnKey);
-    return key == _(L"0") ? wxString() : key;
+    return listpane::SelectedKey(m_contactList, ContactColumnKey);
 }
 
 void FellowDialog::UpdateContactButtons()
@@ -224,16 +200,13 @@ void FellowDialog::EditContact()
     entry.contactDesc = m_contactList->GetItemText(item, ContactColumnDesc);
     auto* editor = new FellowTouchDialog(this, m_pk, 1, key);
     editor->ShowEntry(entry);
-    editor->ShowModal();
-    editor->Destroy();
+    listpane::RunEditorOnce(editor);
     LoadContacts();
 }
 
 void FellowDialog::OnNewContact(wxCommandEvent& event)
 {
-    auto* editor = new FellowTouchDialog(this, m_pk, 0, wxString());
-    editor->ShowModal();
-    editor->Destroy();
+    listpane::RunEditorOnce(new FellowTouchDialog(this, m_pk, 0, wxString()));
     LoadContacts();
 }
 
@@ -253,9 +226,7 @@ void FellowDialog::OnDeleteContact(wxCommandEvent& event)
     const wxString key = SelectedContactKey();
     if (key.empty())
         return;
-    const wxString question = _(L"确实删除'") +
-                              m_contactList->GetItemText(item, ContactColumnDay) + _(L"'? ");
-    if (!AskYesNo(question, this))
+    if (!listpane::ConfirmDelete(m_contactList->GetItemText(item, ContactColumnDay), this))
         return;
     if (!RunDatabaseAction([&](wxSQLite3Database& db) { FellowTable::DeleteContact(db, key); }))
         return;
@@ -267,15 +238,13 @@ void FellowDialog::OnDeleteContact(wxCommandEvent& event)
 
 void FellowDialog::OnItemRightClick(wxTreeEvent& event)
 {
-    wxMenu menu;
-    menu.Append(kNewContactId, _(L"新建"), wxEmptyString, wxITEM_NORMAL);
-    menu.Append(kModifyContactId, _(L"修改"), wxEmptyString, wxITEM_NORMAL);
-    menu.Append(kDeleteContactId, _(L"删除"), wxEmptyString, wxITEM_NORMAL);
-    const bool selected = !SelectedContactKey().empty();
-    menu.Enable(kModifyContactId, selected);
-    menu.Enable(kDeleteContactId, selected);
-    // At the mouse pointer.
-    PopupMenu(&menu);
+    listpane::PopupCommands(this,
+                            {
+                                {kNewContactId, L"新建", false},
+                                {kModifyContactId, L"修改", true},
+                                {kDeleteContactId, L"删除", true},
+                            },
+                            !SelectedContactKey().empty());
 }
 
 void FellowDialog::OnSelChanged(wxTreeEvent& event)

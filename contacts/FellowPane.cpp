@@ -3,12 +3,10 @@
 #include <vector>
 
 #include <wx/intl.h>
-#include <wx/menu.h>
 
 #include "app/Database.h"
 #include "app/EventLinks.h"
 #include "app/GlobalConfig.h"
-#include "app/Messages.h"
 #include "contacts/FellowDialog.h"
 #include "contacts/FellowTable.h"
 #include "treelist/wxTreeListCtrl"
@@ -48,24 +46,14 @@ FellowPane::~FellowPane()
 
 void FellowPane::BuildTree()
 {
-    m_tree = new wxTreeListCtrl(m_listPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT, wxDefaultValidator,
-                                wxTreeListCtrlNameStr);
-    m_tree->SetWindowStyle(wxTR_NO_LINES | wxTR_ROW_LINES | wxTR_HIDE_ROOT | wxTR_COLUMN_LINES |
-                           wxTR_FULL_ROW_HIGHLIGHT);
-    m_tree->SetLineSpacing(5);
-    m_listSizer->Add(m_tree, 0, wxEXPAND, 0);
-
-    const wxString titles[ColumnCount] = {_(L"序号"), _(L"pk"),       _(L"姓名"), _(L"分类"),
-                                          _(L"手机号码"), _(L"Email"), _(L"家庭住址")};
-    for (const wxString& title : titles)
-        m_tree->AddColumn(title, 100, wxALIGN_LEFT, -1, true, false);
-    const int widths[ColumnCount] = {0, 0, 100, 100, 150, 150, 350};
-    for (int c = 0; c < ColumnCount; ++c)
-        m_tree->SetColumnWidth(c, widths[c]);
-    m_tree->SetColumnAlignment(ColumnRow, wxALIGN_CENTER);
-    m_tree->SetMainColumn(ColumnRow);
-    m_tree->Refresh();
+    m_tree = listpane::CreateList(m_listPanel, m_listSizer,
+                                  {{_(L"序号"), 0},
+                                   {_(L"pk"), 0},
+                                   {_(L"姓名"), 100},
+                                   {_(L"分类"), 100},
+                                   {_(L"手机号码"), 150},
+                                   {_(L"Email"), 150},
+                                   {_(L"家庭住址"), 350}});
 }
 
 void FellowPane::ConnectTreeEvents(bool connect)
@@ -116,13 +104,9 @@ void FellowPane::RefreshList()
         haveCategories = true;
     });
 
-    const wxString rowFormat = wxS("%d");
-    const wxColour shade = ShadeColour();
     for (size_t n = 0; n < rows.size(); ++n) {
         const FellowListRow& row = rows[n];
-        const wxTreeItemId item = m_tree->AppendItem(root, wxString::Format(rowFormat, int(n + 1)));
-        if (n % 2)
-            m_tree->SetItemBackgroundColour(item, shade);
+        const wxTreeItemId item = listpane::AppendNumberedRow(m_tree, root, n);
         m_tree->SetItemText(item, ColumnKey, row.pk);
         m_tree->SetItemText(item, ColumnName, row.name);
         m_tree->SetItemText(item, ColumnCategory, row.category);
@@ -139,22 +123,14 @@ void FellowPane::RefreshList()
     UpdateButtons();
 }
 
-// What the field shows, typed or chosen, stays: the search in force is
-// that text, and an empty field would hide it.
 void FellowPane::RefillCategories(const wxArrayString& categories)
 {
-    const wxString shown = m_categorySearchCombo->GetValue();
-    m_categorySearchCombo->Set(categories);
-    m_categorySearchCombo->ChangeValue(shown);
+    listpane::RefillKeepingText(m_categorySearchCombo, categories);
 }
 
 wxString FellowPane::SelectedKey() const
 {
-    const wxTreeItemId item = m_tree->GetSelection();
-    if (!item.IsOk())
-        return wxString();
-    const wxString key = m_tree->GetItemText(item, ColumnKey);
-    return key == kRootKey ? wxString() : key;
+    return listpane::SelectedKey(m_tree, ColumnKey);
 }
 
 void FellowPane::UpdateButtons()
@@ -168,9 +144,7 @@ void FellowPane::UpdateButtons()
 // user did in it.
 void FellowPane::RunEditor(int isEdit, const wxString& pk)
 {
-    auto* dialog = new FellowDialog(this, isEdit, pk);
-    dialog->ShowModal();
-    dialog->Destroy();
+    listpane::RunEditorOnce(new FellowDialog(this, isEdit, pk));
     RefreshList();
 }
 
@@ -202,7 +176,7 @@ void FellowPane::OnDelete(wxCommandEvent& event)
     const wxString key = SelectedKey();
     if (key.empty())
         return;
-    if (!AskYesNo(_(L"确实删除'") + m_tree->GetItemText(item, ColumnName) + _(L"'? "), this))
+    if (!listpane::ConfirmDelete(m_tree->GetItemText(item, ColumnName), this))
         return;
     // The contact and its whole log, or, when anything fails, neither.
     if (!RunDatabaseAction([&](wxSQLite3Database& db) { FellowTable::DeleteWithLog(db, key); }))
@@ -225,9 +199,7 @@ void FellowPane::OnQuery(wxCommandEvent& event)
     m_headshipFilter = m_headshipSearchText->GetValue();
     m_homeaddrFilter = m_homeaddrSearchText->GetValue();
     RefreshList();
-    const int chosen = m_categorySearchCombo->FindString(m_categoryFilter, true);
-    if (chosen != wxNOT_FOUND)
-        m_categorySearchCombo->SetSelection(chosen);
+    listpane::SelectListedChoice(m_categorySearchCombo, m_categoryFilter);
 }
 
 void FellowPane::OnSelChanged(wxTreeEvent& event)
@@ -237,23 +209,14 @@ void FellowPane::OnSelChanged(wxTreeEvent& event)
 
 void FellowPane::OnItemRightClick(wxTreeEvent& event)
 {
-    wxMenu menu;
-    const struct {
-        int id;
-        const wchar_t* text;
-    } items[] = {
-        {ID_MENU_NEW, L"新建"},
-        {ID_MENU_MODIFY, L"修改"},
-        {ID_MENU_DELETE, L"删除"},
-        {ID_MENU_QUERY, L"查询"},
-    };
-    for (const auto& item : items)
-        menu.Append(item.id, wxGetTranslation(item.text), wxEmptyString, wxITEM_NORMAL);
-    const bool selected = !SelectedKey().empty();
-    menu.Enable(ID_MENU_MODIFY, selected);
-    menu.Enable(ID_MENU_DELETE, selected);
-    // At the mouse pointer.
-    PopupMenu(&menu);
+    listpane::PopupCommands(this,
+                            {
+                                {ID_MENU_NEW, L"新建", false},
+                                {ID_MENU_MODIFY, L"修改", true},
+                                {ID_MENU_DELETE, L"删除", true},
+                                {ID_MENU_QUERY, L"查询", false},
+                            },
+                            !SelectedKey().empty());
 }
 
 void FellowPane::OnPaint(wxPaintEvent& event)
@@ -264,8 +227,6 @@ void FellowPane::OnPaint(wxPaintEvent& event)
 
 void FellowPane::OnSize(wxSizeEvent& event)
 {
-    m_splitter->SetSashPosition(GetSize().x - kSearchSideWidth, true);
-    if (GetAutoLayout())
-        Layout();
+    listpane::KeepSearchSideWidth(this, m_splitter, kSearchSideWidth);
     event.Skip();
 }

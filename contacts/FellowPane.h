@@ -6,13 +6,8 @@
 
 #include <wx/treebase.h>
 
+#include "app/ListPane.h"
 #include "contacts/UI_FellowPane.h"
-
-// Declared only, so that the windows holding the pane do not take in the
-// tree-list control's names (they clash with the toolkit's own control).
-namespace raz {
-class wxTreeListCtrl;
-}
 
 class FellowPane : public UI_FellowPane {
 public:
@@ -36,7 +31,7 @@ public:
     enum { ID_MENU_NEW = 3000, ID_MENU_MODIFY, ID_MENU_DELETE, ID_MENU_QUERY };
 
     // Every second row is shaded in this colour.
-    static wxColour ShadeColour() { return wxColour(240, 240, 240); }
+    static wxColour ShadeColour() { return listpane::ShadeColour(); }
 
     // Reloads the list with the search last applied, and the category
     // choices.  The main window calls it on every pane after a restore.

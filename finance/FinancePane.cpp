@@ -1,23 +1,13 @@
 #include "finance/FinancePane.h"
 
 #include <wx/intl.h>
-#include <wx/menu.h>
-#include <wx/msgdlg.h>
 
 #include "app/Database.h"
 #include "app/EventLinks.h"
 #include "app/GlobalConfig.h"
-#include "app/Messages.h"
 #include "finance/FinanceDialog.h"
 #include "finance/FinanceTable.h"
 #include "treelist/wxTreeListCtrl"
-
-namespace {
-
-// Like an empty key, the key "0" names no entry.
-const wxString kNoKey = wxS("0");
-
-} // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(FinancePane, UI_FinancePane)
@@ -54,23 +44,14 @@ FinancePane::~FinancePane()
 
 void FinancePane::BuildList()
 {
-    m_tree = new wxTreeListCtrl(m_listPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT, wxDefaultValidator,
-                                wxTreeListCtrlNameStr);
-    m_tree->SetWindowStyle(wxTR_NO_LINES | wxTR_ROW_LINES | wxTR_HIDE_ROOT | wxTR_COLUMN_LINES |
-                           wxTR_FULL_ROW_HIGHLIGHT);
-    m_tree->SetLineSpacing(5);
-    m_listSizer->Add(m_tree, 0, wxEXPAND, 0);
-
-    const wxString titles[ColumnCount] = {_(L"序号"), _(L"pk"),       _(L"日期"), _(L"收支"),
-                                          _(L"分类"), _(L"金额(元)"), _(L"描述")};
-    for (const wxString& title : titles)
-        m_tree->AddColumn(title, 100, wxALIGN_LEFT, -1, true, false);
-    const int widths[ColumnCount] = {0, 0, 90, 50, 150, 200, 500};
-    for (int c = 0; c < ColumnCount; ++c)
-        m_tree->SetColumnWidth(c, widths[c]);
-    m_tree->SetColumnAlignment(ColumnRow, wxALIGN_CENTER);
-    m_tree->SetMainColumn(ColumnRow);
+    m_tree = listpane::CreateList(m_listPanel, m_listSizer,
+                                  {{_(L"序号"), 0},
+                                   {_(L"pk"), 0},
+                                   {_(L"日期"), 90},
+                                   {_(L"收支"), 50},
+                                   {_(L"分类"), 150},
+                                   {_(L"金额(元)"), 200},
+                                   {_(L"描述"), 500}});
 }
 
 void FinancePane::ConnectListEvents(bool connect)
@@ -115,16 +96,13 @@ void FinancePane::RefreshList()
     });
 
     const FinanceTable::IncomeRule isIncome;
-    const wxColour shade = ShadedRowColour();
     m_totals = money::Totals();
     m_amounts.clear();
     m_amounts.reserve(rows.size());
     wxTreeItemId first;
     for (size_t i = 0; i < rows.size(); ++i) {
         const FinanceListRow& row = rows[i];
-        const wxTreeItemId item = m_tree->AppendItem(root, wxString::Format("%d", int(i + 1)));
-        if (i % 2)
-            m_tree->SetItemBackgroundColour(item, shade);
+        const wxTreeItemId item = listpane::AppendNumberedRow(m_tree, root, i);
         const money::Fen fen = money::ToFen(row.amount);
         const bool income = isIncome(row.type);
         m_tree->SetItemText(item, ColumnKey, row.pk);
@@ -141,12 +119,8 @@ void FinancePane::RefreshList()
     if (first.IsOk())
         m_tree->SelectItem(first);
 
-    if (categoriesRead) {
-        // The search text stays what the user typed or chose.
-        const wxString typed = m_categoryCombo->GetValue();
-        m_categoryCombo->Set(categories);
-        m_categoryCombo->ChangeValue(typed);
-    }
+    if (categoriesRead)
+        listpane::RefillKeepingText(m_categoryCombo, categories);
 
     m_tree->ExpandAll(root);
     UpdateButtons();
@@ -163,11 +137,7 @@ void FinancePane::ShowTotals()
 
 wxString FinancePane::SelectedKey() const
 {
-    const wxTreeItemId item = m_tree->GetSelection();
-    if (!item.IsOk())
-        return wxString();
-    const wxString key = m_tree->GetItemText(item, ColumnKey);
-    return key == kNoKey ? wxString() : key;
+    return listpane::SelectedKey(m_tree, ColumnKey);
 }
 
 void FinancePane::UpdateButtons()
@@ -179,9 +149,7 @@ void FinancePane::UpdateButtons()
 
 void FinancePane::RunEditor(int isEdit, const wxString& pk)
 {
-    auto* dialog = new FinanceDialog(this, isEdit, pk);
-    dialog->ShowModal();
-    dialog->Destroy();
+    listpane::RunEditorOnce(new FinanceDialog(this, isEdit, pk));
     RefreshList();
 }
 
@@ -216,7 +184,7 @@ void FinancePane::OnDelete(wxCommandEvent& event)
     wxString what;
     for (int c : {ColumnDay, ColumnType, ColumnCategory, ColumnAmount})
         what += (c == ColumnDay ? wxString() : wxString(wxS(" "))) + m_tree->GetItemText(item, c);
-    if (wxMessageBox(_(L"确实删除'") + what + _(L"'? "), MessageCaption(), wxYES_NO, this) != wxYES)
+    if (!listpane::ConfirmDelete(what, this))
         return;
     if (!RunDatabaseAction([&](wxSQLite3Database& db) { FinanceTable::Delete(db, key); }))
         return;
@@ -244,9 +212,7 @@ void FinancePane::OnQuery(wxCommandEvent& event)
     m_typeFilter = m_typeChoice->GetStringSelection();
     m_categoryFilter = m_categoryCombo->GetValue();
     RefreshList();
-    const int chosen = m_categoryCombo->FindString(m_categoryFilter, true);
-    if (chosen != wxNOT_FOUND)
-        m_categoryCombo->SetSelection(chosen);
+    listpane::SelectListedChoice(m_categoryCombo, m_categoryFilter);
 }
 
 void FinancePane::OnSelChanged(wxTreeEvent& event)
@@ -256,23 +222,14 @@ void FinancePane::OnSelChanged(wxTreeEvent& event)
 
 void FinancePane::OnItemRightClick(wxTreeEvent& event)
 {
-    wxMenu menu;
-    const struct {
-        int id;
-        const wchar_t* text;
-    } items[] = {
-        {ID_MENU_NEW, L"新建"},
-        {ID_MENU_MODIFY, L"修改"},
-        {ID_MENU_DELETE, L"删除"},
-        {ID_MENU_QUERY, L"查询"},
-    };
-    for (const auto& item : items)
-        menu.Append(item.id, wxGetTranslation(item.text), wxEmptyString, wxITEM_NORMAL);
-    const bool selected = !SelectedKey().empty();
-    menu.Enable(ID_MENU_MODIFY, selected);
-    menu.Enable(ID_MENU_DELETE, selected);
-    // At the mouse pointer.
-    PopupMenu(&menu);
+    listpane::PopupCommands(this,
+                            {
+                                {ID_MENU_NEW, L"新建", false},
+                                {ID_MENU_MODIFY, L"修改", true},
+                                {ID_MENU_DELETE, L"删除", true},
+                                {ID_MENU_QUERY, L"查询", false},
+                            },
+                            !SelectedKey().empty());
 }
 
 void FinancePane::OnPaint(wxPaintEvent& event)
@@ -283,8 +240,6 @@ void FinancePane::OnPaint(wxPaintEvent& event)
 
 void FinancePane::OnSize(wxSizeEvent& event)
 {
-    m_splitter->SetSashPosition(GetSize().x - SearchSideWidth(kSearchSideWidthOnResize), true);
-    if (GetAutoLayout())
-        Layout();
+    listpane::KeepSearchSideWidth(this, m_splitter, SearchSideWidth(kSearchSideWidthOnResize));
     event.Skip();
 }

@@ -11,13 +11,8 @@
 #include <wx/treebase.h>
 
 #include "finance/Money.h"
+#include "app/ListPane.h"
 #include "finance/UI_FinancePane.h"
-
-// Declared only, so that the windows holding the pane do not take in the
-// tree-list control's names (they clash with the toolkit's own control).
-namespace raz {
-class wxTreeListCtrl;
-}
 
 class FinancePane : public UI_FinancePane {
 public:
@@ -41,7 +36,7 @@ public:
     enum { ID_MENU_NEW = 4000, ID_MENU_MODIFY, ID_MENU_DELETE, ID_MENU_QUERY };
 
     // Every second row is shaded.
-    static wxColour ShadedRowColour() { return wxColour(240, 240, 240); }
+    static wxColour ShadedRowColour() { return listpane::ShadeColour(); }
     // Width of the search side after a resize, counted from the right edge.
     static constexpr int kSearchSideWidthOnResize = 280;
 

@@ -3,12 +3,11 @@
 #include <vector>
 
 #include <wx/intl.h>
-#include <wx/menu.h>
 
 #include "app/Database.h"
 #include "app/EventLinks.h"
 #include "app/GlobalConfig.h"
-#include "app/Messages.h"
+#include "app/ListPane.h"
 #include "memos/MemoTable.h"
 #include "memos/NotebookDialog.h"
 #include "treelist/wxTreeListCtrl"
@@ -74,24 +73,14 @@ NotebookPane::~NotebookPane()
 
 void NotebookPane::BuildTree()
 {
-    m_tree = new wxTreeListCtrl(m_listPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT, wxDefaultValidator,
-                                wxTreeListCtrlNameStr);
-    m_tree->SetWindowStyle(wxTR_NO_LINES | wxTR_ROW_LINES | wxTR_HIDE_ROOT | wxTR_COLUMN_LINES |
-                           wxTR_FULL_ROW_HIGHLIGHT);
-    m_tree->SetLineSpacing(5);
-    m_listSizer->Add(m_tree, 0, wxEXPAND, 0);
-
-    const wxString titles[ColumnCount] = {_(L"序号"), _(L"pk"),   _(L"日期"),    _(L"时间"),
-                                          _(L"标题"), _(L"分类"), _(L"描述摘要")};
-    for (const wxString& title : titles)
-        m_tree->AddColumn(title, 100, wxALIGN_LEFT, -1, true, false);
-    const int widths[ColumnCount] = {0, 0, 100, 100, 300, 100, 400};
-    for (int c = 0; c < ColumnCount; ++c)
-        m_tree->SetColumnWidth(c, widths[c]);
-    m_tree->SetColumnAlignment(ColumnRow, wxALIGN_CENTER);
-    m_tree->SetMainColumn(ColumnRow);
-    m_tree->Refresh();
+    m_tree = listpane::CreateList(m_listPanel, m_listSizer,
+                                  {{_(L"序号"), 0},
+                                   {_(L"pk"), 0},
+                                   {_(L"日期"), 100},
+                                   {_(L"时间"), 100},
+                                   {_(L"标题"), 300},
+                                   {_(L"分类"), 100},
+                                   {_(L"描述摘要"), 400}});
 }
 
 void NotebookPane::ConnectTreeEvents(bool connect)
@@ -137,13 +126,9 @@ void NotebookPane::RefreshList()
         haveCategories = true;
     });
 
-    const wxString rowFormat = wxS("%d");
-    const wxColour shade = ShadeColour();
     for (size_t n = 0; n < rows.size(); ++n) {
         const MemoListRow& row = rows[n];
-        const wxTreeItemId item = m_tree->AppendItem(root, wxString::Format(rowFormat, int(n + 1)));
-        if (n % 2)
-            m_tree->SetItemBackgroundColour(item, shade);
+        const wxTreeItemId item = listpane::AppendNumberedRow(m_tree, root, n);
         m_tree->SetItemText(item, ColumnKey, row.pk);
         m_tree->SetItemText(item, ColumnDay, row.beginDay);
         m_tree->SetItemText(item, ColumnTime, TimeText(row.createTime));
@@ -164,22 +149,16 @@ void NotebookPane::RefreshList()
 // shows, typed or chosen, stays: refilling the list would clear it.
 void NotebookPane::RefillCategories(const wxArrayString& categories)
 {
-    const wxString shown = m_categorySearchCombo->GetValue();
     wxArrayString items;
     items.Add(wxString());
     for (const wxString& category : categories)
         items.Add(category);
-    m_categorySearchCombo->Set(items);
-    m_categorySearchCombo->ChangeValue(shown);
+    listpane::RefillKeepingText(m_categorySearchCombo, items);
 }
 
 wxString NotebookPane::SelectedKey() const
 {
-    const wxTreeItemId item = m_tree->GetSelection();
-    if (!item.IsOk())
-        return wxString();
-    const wxString key = m_tree->GetItemText(item, ColumnKey);
-    return key == kRootKey ? wxString() : key;
+    return listpane::SelectedKey(m_tree, ColumnKey);
 }
 
 void NotebookPane::UpdateButtons()
@@ -193,9 +172,7 @@ void NotebookPane::UpdateButtons()
 // user did in it.
 void NotebookPane::RunEditor(int isEdit, const wxString& pk)
 {
-    auto* dialog = new NotebookDialog(this, isEdit, pk);
-    dialog->ShowModal();
-    dialog->Destroy();
+    listpane::RunEditorOnce(new NotebookDialog(this, isEdit, pk));
     RefreshList();
 }
 
@@ -227,8 +204,7 @@ void NotebookPane::OnDelete(wxCommandEvent& event)
     const wxString key = SelectedKey();
     if (key.empty())
         return;
-    const wxString question = _(L"确实删除'") + m_tree->GetItemText(item, ColumnTitle) + _(L"'? ");
-    if (!AskYesNo(question, this))
+    if (!listpane::ConfirmDelete(m_tree->GetItemText(item, ColumnTitle), this))
         return;
     if (!RunDatabaseAction([&](wxSQLite3Database& db) { MemoTable::Delete(db, key); }))
         return;
@@ -284,24 +260,15 @@ void NotebookPane::OnSelChanged(wxTreeEvent& event)
 
 void NotebookPane::OnItemRightClick(wxTreeEvent& event)
 {
-    wxMenu menu;
-    const struct {
-        int id;
-        const wchar_t* text;
-    } items[] = {
-        {ID_MENU_NEW, L"新建"},
-        {ID_MENU_MODIFY, L"修改"},
-        {ID_MENU_DELETE, L"删除"},
-        {ID_MENU_TODAY, L"查询今天的任务"},
-        {ID_MENU_QUERY, L"查询"},
-    };
-    for (const auto& item : items)
-        menu.Append(item.id, wxGetTranslation(item.text), wxEmptyString, wxITEM_NORMAL);
-    const bool selected = !SelectedKey().empty();
-    menu.Enable(ID_MENU_MODIFY, selected);
-    menu.Enable(ID_MENU_DELETE, selected);
-    // At the mouse pointer.
-    PopupMenu(&menu);
+    listpane::PopupCommands(this,
+                            {
+                                {ID_MENU_NEW, L"新建", false},
+                                {ID_MENU_MODIFY, L"修改", true},
+                                {ID_MENU_DELETE, L"删除", true},
+                                {ID_MENU_TODAY, L"查询今天的任务", false},
+                                {ID_MENU_QUERY, L"查询", false},
+                            },
+                            !SelectedKey().empty());
 }
 
 void NotebookPane::OnPaint(wxPaintEvent& event)
@@ -312,9 +279,7 @@ void NotebookPane::OnPaint(wxPaintEvent& event)
 
 void NotebookPane::OnSize(wxSizeEvent& event)
 {
-    m_splitter->SetSashPosition(GetSize().x - kSearchSideWidth, true);
-    if (GetAutoLayout())
-        Layout();
+    listpane::KeepSearchSideWidth(this, m_splitter, kSearchSideWidth);
     event.Skip();
 }
 

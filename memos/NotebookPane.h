@@ -8,13 +8,8 @@
 #include <wx/datetime.h>
 #include <wx/treebase.h>
 
+#include "app/ListPane.h"
 #include "memos/UI_NotebookPane.h"
-
-// Declared only, so that the windows holding the pane do not take in the
-// tree-list control's names (they clash with the toolkit's own control).
-namespace raz {
-class wxTreeListCtrl;
-}
 
 class NotebookPane : public UI_NotebookPane {
 public:
@@ -44,7 +39,7 @@ public:
     };
 
     // Every second row is shaded in this colour.
-    static wxColour ShadeColour() { return wxColour(240, 240, 240); }
+    static wxColour ShadeColour() { return listpane::ShadeColour(); }
 
     // Reloads the list with the current search, and the category choices.
     // The main window calls it on every pane after a restore.

@@ -4,23 +4,13 @@
 
 #include <wx/hashmap.h>
 #include <wx/intl.h>
-#include <wx/menu.h>
-#include <wx/msgdlg.h>
 
 #include "app/Database.h"
 #include "app/EventLinks.h"
 #include "app/GlobalConfig.h"
-#include "app/Messages.h"
 #include "plans/PlanDialog.h"
 #include "plans/PlanTree.h"
 #include "treelist/wxTreeListCtrl"
-
-namespace {
-
-// The key of the hidden root; like an empty key it names no plan.
-const wxString kRootKey = wxS("0");
-
-} // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(PlanPanel, UI_PlanPanel)
@@ -61,24 +51,24 @@ PlanPanel::~PlanPanel()
 
 void PlanPanel::BuildTree()
 {
-    m_tree = new wxTreeListCtrl(m_treePanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT, wxDefaultValidator,
-                                wxTreeListCtrlNameStr);
-    m_tree->SetWindowStyle(wxTR_HAS_BUTTONS | wxTR_ROW_LINES | wxTR_HIDE_ROOT |
-                           wxTR_COLUMN_LINES | wxTR_FULL_ROW_HIGHLIGHT);
-    m_tree->SetLineSpacing(5);
-    m_treeSizer->Add(m_tree, 0, wxEXPAND, 0);
-
-    const wxString titles[ColumnCount] = {
-        _(L"序号"),     _(L"pk"),       _(L"标题"),     _(L"开始日期"), _(L"结束日期"),
-        _(L"重要程度"), _(L"紧急程度"), _(L"状态"),     _(L"进度"),     _(L"是否提醒"),
-        _(L"是否重复"), _(L"parent"),   _(L"FOUND_PARENT")};
-    for (const wxString& title : titles)
-        m_tree->AddColumn(title, 100, wxALIGN_LEFT, -1, true, false);
-    const int widths[ColumnCount] = {0, 0, 200, 100, 100, 80, 80, 80, 80, 70, 70, 0, 0};
-    for (int c = 0; c < ColumnCount; ++c)
-        m_tree->SetColumnWidth(c, widths[c]);
-    m_tree->SetColumnAlignment(ColumnRow, wxALIGN_CENTER);
+    // A tree: sub-tasks hang below their plans, with buttons to fold them.
+    m_tree = listpane::CreateList(
+        m_treePanel, m_treeSizer,
+        {{_(L"序号"), 0},
+         {_(L"pk"), 0},
+         {_(L"标题"), 200},
+         {_(L"开始日期"), 100},
+         {_(L"结束日期"), 100},
+         {_(L"重要程度"), 80},
+         {_(L"紧急程度"), 80},
+         {_(L"状态"), 80},
+         {_(L"进度"), 80},
+         {_(L"是否提醒"), 70},
+         {_(L"是否重复"), 70},
+         {_(L"parent"), 0},
+         {_(L"FOUND_PARENT"), 0}},
+        wxTR_HAS_BUTTONS | wxTR_ROW_LINES | wxTR_HIDE_ROOT | wxTR_COLUMN_LINES |
+            wxTR_FULL_ROW_HIGHLIGHT);
 }
 
 void PlanPanel::ConnectTreeEvents(bool connect)
@@ -172,11 +162,7 @@ void PlanPanel::BuildHierarchy(const std::vector<PlanListRow>& rows)
 
 wxString PlanPanel::SelectedKey() const
 {
-    const wxTreeItemId item = m_tree->GetSelection();
-    if (!item.IsOk())
-        return wxString();
-    const wxString key = m_tree->GetItemText(item, ColumnKey);
-    return key == kRootKey ? wxString() : key;
+    return listpane::SelectedKey(m_tree, ColumnKey);
 }
 
 void PlanPanel::UpdateButtons()
@@ -188,9 +174,7 @@ void PlanPanel::UpdateButtons()
 
 void PlanPanel::RunEditor(int isEdit, const wxString& pk, const wxString& parentPk)
 {
-    auto* dialog = new PlanDialog(this, isEdit, pk, parentPk);
-    dialog->ShowModal();
-    dialog->Destroy();
+    listpane::RunEditorOnce(new PlanDialog(this, isEdit, pk, parentPk));
     RefreshList();
 }
 
@@ -242,9 +226,7 @@ void PlanPanel::OnDelete(wxCommandEvent& event)
     const wxString key = SelectedKey();
     if (key.empty())
         return;
-    const wxString question =
-        _(L"确实删除'") + m_tree->GetItemText(item, ColumnTitle) + _(L"'? ");
-    if (wxMessageBox(question, MessageCaption(), wxYES_NO, this) != wxYES)
+    if (!listpane::ConfirmDelete(m_tree->GetItemText(item, ColumnTitle), this))
         return;
 
     // The sub-tasks come from the table, not from the tree: the search may
@@ -329,26 +311,17 @@ void PlanPanel::OnSelChanged(wxTreeEvent& event)
 
 void PlanPanel::OnItemRightClick(wxTreeEvent& event)
 {
-    wxMenu menu;
-    const struct {
-        int id;
-        const wchar_t* text;
-    } items[] = {
-        {ID_MENU_NEW, L"新建"},
-        {ID_MENU_MODIFY, L"修改"},
-        {ID_MENU_DELETE, L"删除"},
-        {ID_MENU_NEW_SUBTASK, L"新建子任务"},
-        {ID_MENU_COMPLETE, L"完成"},
-        {ID_MENU_TODAY, L"查询今天的任务"},
-        {ID_MENU_QUERY, L"查询"},
-    };
-    for (const auto& item : items)
-        menu.Append(item.id, wxGetTranslation(item.text), wxEmptyString, wxITEM_NORMAL);
-    const bool selected = !SelectedKey().empty();
-    for (int id : {ID_MENU_MODIFY, ID_MENU_DELETE, ID_MENU_NEW_SUBTASK, ID_MENU_COMPLETE})
-        menu.Enable(id, selected);
-    // At the mouse pointer.
-    PopupMenu(&menu);
+    listpane::PopupCommands(this,
+                            {
+                                {ID_MENU_NEW, L"新建", false},
+                                {ID_MENU_MODIFY, L"修改", true},
+                                {ID_MENU_DELETE, L"删除", true},
+                                {ID_MENU_NEW_SUBTASK, L"新建子任务", true},
+                                {ID_MENU_COMPLETE, L"完成", true},
+                                {ID_MENU_TODAY, L"查询今天的任务", false},
+                                {ID_MENU_QUERY, L"查询", false},
+                            },
+                            !SelectedKey().empty());
 }
 
 void PlanPanel::OnPaint(wxPaintEvent& event)
@@ -359,9 +332,7 @@ void PlanPanel::OnPaint(wxPaintEvent& event)
 
 void PlanPanel::OnSize(wxSizeEvent& event)
 {
-    m_splitter->SetSashPosition(GetSize().x - kSearchSideWidth, true);
-    if (GetAutoLayout())
-        Layout();
+    listpane::KeepSearchSideWidth(this, m_splitter, kSearchSideWidth);
     event.Skip();
 }
 

@@ -11,13 +11,8 @@
 #include <wx/treebase.h>
 
 #include "plans/PlanTable.h"
+#include "app/ListPane.h"
 #include "plans/UI_PlanPanel.h"
-
-// Declared only, so that the windows holding the pane do not take in the
-// tree-list control's names (they clash with the toolkit's own control).
-namespace raz {
-class wxTreeListCtrl;
-}
 
 class PlanPanel : public UI_PlanPanel {
 public:

@@ -1,11 +1,20 @@
 // The small steps every layout class repeats: a plain panel, a label, a
-// flexible grid, a day picker that may stay empty, and handing a panel its
-// sizer once its children are in it.
+// button, a flexible grid, a titled box, a search field, a day picker that
+// may stay empty, the rows of labels and fields, the splitter of a list pane,
+// the buttons every record editor ends with, and handing a panel its sizer
+// once its children are in it.
 #pragma once
 
+#include <initializer_list>
+
+#include <wx/button.h>
+#include <wx/intl.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/splitter.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "app/DatePicker.h"
 
@@ -23,12 +32,66 @@ inline wxStaticText* Label(wxWindow* parent, const wxString& text)
     return label;
 }
 
+inline wxButton* Button(wxWindow* parent, const wxString& text, wxWindowID id = wxID_ANY)
+{
+    return new wxButton(parent, id, text, wxDefaultPosition, wxDefaultSize, 0);
+}
+
 inline wxFlexGridSizer* Grid(int rows, int cols)
 {
     auto* grid = new wxFlexGridSizer(rows, cols, 0, 0);
     grid->SetFlexibleDirection(wxBOTH);
     grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
     return grid;
+}
+
+// One cell that grows both ways: its one item fills the window.
+inline wxFlexGridSizer* FillingGrid()
+{
+    auto* grid = Grid(1, 1);
+    grid->AddGrowableCol(0);
+    grid->AddGrowableRow(0);
+    return grid;
+}
+
+// A box with a title on `panel`; the panel's children go into the sizer
+// returned, which the panel takes as its own.
+inline wxStaticBoxSizer* TitledBox(wxWindow* panel, const wxString& title)
+{
+    return new wxStaticBoxSizer(new wxStaticBox(panel, wxID_ANY, title), wxVERTICAL);
+}
+
+// A search field that takes at most `limit` characters.
+inline wxTextCtrl* SearchText(wxWindow* parent, int limit, const wxSize& size = wxDefaultSize)
+{
+    auto* text = new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, size, 0);
+    text->SetMaxLength(limit);
+    return text;
+}
+
+// Rows of a two-column grid: each label level with its field, the field as
+// wide as the column.
+struct LabelledField {
+    wxWindow* label;
+    wxWindow* field;
+};
+
+inline void AddFieldRows(wxFlexGridSizer* grid, std::initializer_list<LabelledField> rows)
+{
+    for (const LabelledField& row : rows) {
+        grid->Add(row.label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        grid->Add(row.field, 0, wxEXPAND | wxALL, 5);
+    }
+}
+
+// The splitter that fills a list pane: the list side on the left, the
+// search side on the right.
+inline wxSplitterWindow* PaneSplitter(wxWindow* pane, long style)
+{
+    auto* splitter = new wxSplitterWindow(pane, wxID_ANY, wxDefaultPosition, wxDefaultSize, style,
+                                          wxS("splitter"));
+    splitter->SetMinimumPaneSize(10);
+    return splitter;
 }
 
 // A search field's day, which starts with no date and may keep none.
@@ -44,6 +107,33 @@ inline void Finish(wxWindow* panel, wxSizer* sizer)
     panel->SetSizer(sizer);
     panel->Layout();
     sizer->Fit(panel);
+}
+
+// The row of buttons every record editor ends with, on a panel of its own
+// on `dialog`; 保存并关闭 is the default button.
+inline wxPanel* EditorButtons(wxWindow* dialog, wxButton** saveAndNew, wxButton** save,
+                              wxButton** saveAndClose, wxButton** close)
+{
+    wxPanel* panel = Panel(dialog);
+    auto* row = Grid(1, 4);
+    *saveAndNew = Button(panel, _(L"保存并新建(&N)"));
+    *save = Button(panel, _(L"保存(&S)"));
+    *saveAndClose = Button(panel, _(L"保存并关闭(&A)"));
+    *close = Button(panel, _(L"关闭(&C)"));
+    for (wxButton* b : {*saveAndNew, *save, *saveAndClose, *close})
+        row->Add(b, 0, wxALL, 5);
+    (*saveAndClose)->SetDefault();
+    Finish(panel, row);
+    return panel;
+}
+
+// The empty panel that a pane's list is put into, filled by its sizer.
+inline wxPanel* ListHolder(wxWindow* parent, wxFlexGridSizer** sizer)
+{
+    wxPanel* holder = Panel(parent);
+    *sizer = FillingGrid();
+    Finish(holder, *sizer);
+    return holder;
 }
 
 } // namespace form

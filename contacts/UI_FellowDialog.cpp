@@ -7,6 +7,7 @@
 #include "app/FormParts.h"
 #include "contacts/FellowTable.h"
 
+using form::Button;
 using form::Finish;
 using form::Label;
 using form::Panel;
@@ -50,11 +51,6 @@ wxChoice* Choice(wxWindow* parent, const ChoiceList& items, int selection)
         new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, items.Displayed());
     choice->SetSelection(selection);
     return choice;
-}
-
-wxButton* Button(wxWindow* parent, wxWindowID id, const wxString& caption)
-{
-    return new wxButton(parent, id, caption, wxDefaultPosition, wxDefaultSize, 0);
 }
 
 // A label and its field, side by side in the page grid.
@@ -242,9 +238,7 @@ void UI_FellowDialog::BuildMoreInfoPage()
 void UI_FellowDialog::BuildContactLogPage()
 {
     m_contactLogPanel = Panel(m_notebook);
-    auto* box = new wxStaticBox(m_contactLogPanel, wxID_ANY, _(L"联系记录列表"),
-                                wxDefaultPosition, wxDefaultSize, 0);
-    auto* boxSizer = new wxStaticBoxSizer(box, wxVERTICAL);
+    auto* boxSizer = form::TitledBox(m_contactLogPanel, _(L"联系记录列表"));
 
     m_listPanel = Panel(m_contactLogPanel);
     m_listSizer = form::Grid(2, 2);
@@ -256,9 +250,9 @@ void UI_FellowDialog::BuildContactLogPage()
     m_listButtonPanel = Panel(m_contactLogPanel);
     {
         auto* row = form::Grid(1, 3);
-        m_newButton = Button(m_listButtonPanel, kNewContactId, _(L"新建"));
-        m_modifyButton = Button(m_listButtonPanel, kModifyContactId, _(L"修改"));
-        m_deleteButton = Button(m_listButtonPanel, kDeleteContactId, _(L"删除"));
+        m_newButton = Button(m_listButtonPanel, _(L"新建"), kNewContactId);
+        m_modifyButton = Button(m_listButtonPanel, _(L"修改"), kModifyContactId);
+        m_deleteButton = Button(m_listButtonPanel, _(L"删除"), kDeleteContactId);
         for (wxButton* b : {m_newButton, m_modifyButton, m_deleteButton})
             row->Add(b, 0, wxALL, 5);
         Finish(m_listButtonPanel, row);
@@ -269,18 +263,8 @@ void UI_FellowDialog::BuildContactLogPage()
 
 void UI_FellowDialog::BuildButtons()
 {
-    m_buttonPanel = Panel(this);
-    auto* row = form::Grid(1, 4);
-    m_saveAndNewButton = Button(m_buttonPanel, wxID_ANY, _(L"保存并新建(&N)"));
-    row->Add(m_saveAndNewButton, 0, wxALL, 5);
-    m_saveButton = Button(m_buttonPanel, wxID_ANY, _(L"保存(&S)"));
-    row->Add(m_saveButton, 0, wxALL, 5);
-    m_saveAndCloseButton = Button(m_buttonPanel, wxID_ANY, _(L"保存并关闭(&A)"));
-    m_saveAndCloseButton->SetDefault();
-    row->Add(m_saveAndCloseButton, 0, wxALL, 5);
-    m_closeButton = Button(m_buttonPanel, wxID_ANY, _(L"关闭(&C)"));
-    row->Add(m_closeButton, 0, wxALL | wxEXPAND, 5);
-    Finish(m_buttonPanel, row);
+    m_buttonPanel = form::EditorButtons(this, &m_saveAndNewButton, &m_saveButton,
+                                        &m_saveAndCloseButton, &m_closeButton);
 }
 
 void UI_FellowDialog::ConnectEvents(bool connect)

@@ -1,28 +1,23 @@
 #include "contacts/UI_FellowPane.h"
 
 #include <wx/intl.h>
-#include <wx/statbox.h>
 
 #include "app/EventLinks.h"
 #include "app/FormParts.h"
 
+using form::Button;
+using form::FillingGrid;
 using form::Finish;
 using form::Grid;
 using form::Label;
 using form::Panel;
+using form::TitledBox;
 
 namespace {
 
-wxButton* Button(wxWindow* parent, const wxString& text)
-{
-    return new wxButton(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0);
-}
-
 wxTextCtrl* SearchText(wxWindow* parent, const wxSize& size = wxDefaultSize)
 {
-    auto* text = new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, size, 0);
-    text->SetMaxLength(UI_FellowPane::kSearchTextLimit);
-    return text;
+    return form::SearchText(parent, UI_FellowPane::kSearchTextLimit, size);
 }
 
 // The two sides of the split share one colour until the skin is applied.
@@ -39,13 +34,9 @@ UI_FellowPane::UI_FellowPane(wxWindow* parent, wxWindowID id, const wxPoint& pos
                              const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style)
 {
-    auto* paneSizer = Grid(1, 1);
-    paneSizer->AddGrowableCol(0);
-    paneSizer->AddGrowableRow(0);
+    auto* paneSizer = FillingGrid();
 
-    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                      wxBORDER_RAISED, wxS("splitter"));
-    m_splitter->SetMinimumPaneSize(10);
+    m_splitter = form::PaneSplitter(this, wxBORDER_RAISED);
     m_splitter->Connect(wxEVT_IDLE, wxIdleEventHandler(UI_FellowPane::OnSplitterIdle), nullptr,
                         this);
 
@@ -67,15 +58,10 @@ UI_FellowPane::~UI_FellowPane()
 void UI_FellowPane::BuildListSide()
 {
     m_leftPanel = SidePanel(m_splitter);
-    auto* leftSizer = Grid(1, 1);
-    leftSizer->AddGrowableCol(0);
-    leftSizer->AddGrowableRow(0);
+    auto* leftSizer = FillingGrid();
 
     m_listBoxPanel = Panel(m_leftPanel);
-    auto* listBox = new wxStaticBoxSizer(
-        new wxStaticBox(m_listBoxPanel, wxID_ANY, _(L"人脉列表"), wxDefaultPosition,
-                        wxDefaultSize, 0),
-        wxVERTICAL);
+    auto* listBox = TitledBox(m_listBoxPanel, _(L"人脉列表"));
 
     m_buttonPanel = Panel(m_listBoxPanel);
     auto* buttons = Grid(1, 8);
@@ -88,11 +74,7 @@ void UI_FellowPane::BuildListSide()
     Finish(m_buttonPanel, buttons);
     listBox->Add(m_buttonPanel, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT, 15);
 
-    m_listPanel = Panel(m_listBoxPanel);
-    m_listSizer = Grid(1, 1);
-    m_listSizer->AddGrowableCol(0);
-    m_listSizer->AddGrowableRow(0);
-    Finish(m_listPanel, m_listSizer);
+    m_listPanel = form::ListHolder(m_listBoxPanel, &m_listSizer);
     listBox->Add(m_listPanel, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 15);
 
     Finish(m_listBoxPanel, listBox);
@@ -110,10 +92,7 @@ void UI_FellowPane::BuildSearchSide()
     rightSizer->Add(m_spacerPanel, 1, wxEXPAND | wxALL, 5);
 
     m_searchPanel = Panel(m_rightPanel);
-    auto* searchBox = new wxStaticBoxSizer(
-        new wxStaticBox(m_searchPanel, wxID_ANY, _(L"按输入条件查询"), wxDefaultPosition,
-                        wxDefaultSize, 0),
-        wxVERTICAL);
+    auto* searchBox = TitledBox(m_searchPanel, _(L"按输入条件查询"));
     // Eight rows of a label and a field; the toolkit takes a row count that
     // is too small as a limit and asserts, so only the columns are given.
     auto* fields = Grid(0, 2);
@@ -138,24 +117,16 @@ void UI_FellowPane::BuildSearchSide()
     m_emptyLabel = Label(m_searchPanel, wxEmptyString);
     m_queryButton = Button(m_searchPanel, _(L"查询"));
 
-    fields->Add(m_nameLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    fields->Add(m_nameSearchText, 0, wxEXPAND | wxALL, 5);
-    const struct {
-        wxWindow* label;
-        wxWindow* field;
-    } rows[] = {
-        {m_mobileLabel, m_mobileSearchText},
-        {m_categoryLabel, m_categorySearchCombo},
-        {m_emailLabel, m_emailSearchText},
-        {m_corporationLabel, m_corporationSearchText},
-        {m_headshipLabel, m_headshipSearchText},
-        {m_homeaddrLabel, m_homeaddrSearchText},
-    };
     // Every label level with its field, the taller category box included.
-    for (const auto& row : rows) {
-        fields->Add(row.label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        fields->Add(row.field, 0, wxEXPAND | wxALL, 5);
-    }
+    form::AddFieldRows(fields, {
+                                   {m_nameLabel, m_nameSearchText},
+                                   {m_mobileLabel, m_mobileSearchText},
+                                   {m_categoryLabel, m_categorySearchCombo},
+                                   {m_emailLabel, m_emailSearchText},
+                                   {m_corporationLabel, m_corporationSearchText},
+                                   {m_headshipLabel, m_headshipSearchText},
+                                   {m_homeaddrLabel, m_homeaddrSearchText},
+                               });
     fields->Add(m_emptyLabel, 0, wxALL, 5);
     fields->Add(m_queryButton, 0, wxALIGN_RIGHT | wxALL, 5);
 

@@ -8,15 +8,6 @@
 using form::Finish;
 using form::Label;
 
-namespace {
-
-wxButton* Button(wxWindow* parent, const wxString& caption)
-{
-    return new wxButton(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, 0);
-}
-
-} // namespace
-
 UI_FellowTouchDialog::UI_FellowTouchDialog(wxWindow* parent, wxWindowID id, const wxString& title,
                                            const wxPoint& pos, const wxSize& size, long style,
                                            const wxString& name)
@@ -65,9 +56,7 @@ UI_FellowTouchDialog::UI_FellowTouchDialog(wxWindow* parent, wxWindowID id, cons
     BuildButtons();
     top->Add(m_buttonPanel, 0, wxALIGN_RIGHT | wxALL, 5);
 
-    SetSizer(top);
-    Layout();
-    top->Fit(this);
+    Finish(this, top);
     Centre(wxBOTH);
 
     ConnectEvents(true);
@@ -80,16 +69,8 @@ UI_FellowTouchDialog::~UI_FellowTouchDialog()
 
 void UI_FellowTouchDialog::BuildButtons()
 {
-    m_buttonPanel = form::Panel(this);
-    auto* row = form::Grid(1, 4);
-    m_saveAndNewButton = Button(m_buttonPanel, _(L"保存并新建(&N)"));
-    m_saveButton = Button(m_buttonPanel, _(L"保存(&S)"));
-    m_saveAndCloseButton = Button(m_buttonPanel, _(L"保存并关闭(&A)"));
-    m_saveAndCloseButton->SetDefault();
-    m_closeButton = Button(m_buttonPanel, _(L"关闭(&C)"));
-    for (wxButton* b : {m_saveAndNewButton, m_saveButton, m_saveAndCloseButton, m_closeButton})
-        row->Add(b, 0, wxALL, 5);
-    Finish(m_buttonPanel, row);
+    m_buttonPanel = form::EditorButtons(this, &m_saveAndNewButton, &m_saveButton,
+                                        &m_saveAndCloseButton, &m_closeButton);
 }
 
 void UI_FellowTouchDialog::ConnectEvents(bool connect)

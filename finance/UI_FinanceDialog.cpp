@@ -10,16 +10,6 @@
 using form::Finish;
 using form::Grid;
 using form::Label;
-using form::Panel;
-
-namespace {
-
-wxButton* Button(wxWindow* parent, const wxString& text)
-{
-    return new wxButton(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0);
-}
-
-} // namespace
 
 UI_FinanceDialog::UI_FinanceDialog(wxWindow* parent, wxWindowID id, const wxString& title,
                                    const wxPoint& pos, const wxSize& size, long style,
@@ -76,18 +66,8 @@ UI_FinanceDialog::UI_FinanceDialog(wxWindow* parent, wxWindowID id, const wxStri
     m_hiddenLabel->Hide();
     main->Add(m_hiddenLabel, 0, wxALL, 5);
 
-    m_buttonPanel = Panel(this);
-    {
-        auto* buttons = Grid(1, 4);
-        m_saveAndNewButton = Button(m_buttonPanel, _(L"保存并新建(&N)"));
-        m_saveButton = Button(m_buttonPanel, _(L"保存(&S)"));
-        m_saveAndCloseButton = Button(m_buttonPanel, _(L"保存并关闭(&A)"));
-        m_saveAndCloseButton->SetDefault();
-        m_closeButton = Button(m_buttonPanel, _(L"关闭(&C)"));
-        for (wxButton* b : {m_saveAndNewButton, m_saveButton, m_saveAndCloseButton, m_closeButton})
-            buttons->Add(b, 0, wxALL, 5);
-        Finish(m_buttonPanel, buttons);
-    }
+    m_buttonPanel = form::EditorButtons(this, &m_saveAndNewButton, &m_saveButton,
+                                        &m_saveAndCloseButton, &m_closeButton);
     main->Add(m_buttonPanel, 0, wxALIGN_RIGHT | wxALL, 5);
 
     Finish(this, main);

@@ -3,24 +3,21 @@
 #include <algorithm>
 
 #include <wx/intl.h>
-#include <wx/statbox.h>
 
 #include "app/EventLinks.h"
 #include "app/FormParts.h"
 #include "finance/FinanceTable.h"
 
+using form::Button;
+using form::FillingGrid;
 using form::Finish;
 using form::Grid;
 using form::Label;
 using form::OptionalDayPicker;
 using form::Panel;
+using form::TitledBox;
 
 namespace {
-
-wxButton* Button(wxWindow* parent, const wxString& text)
-{
-    return new wxButton(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0);
-}
 
 // A total: centred, underlined, "  0  " until the pane writes one.
 wxStaticText* ValueLabel(wxWindow* parent)
@@ -39,13 +36,9 @@ UI_FinancePane::UI_FinancePane(wxWindow* parent, wxWindowID id, const wxPoint& p
                                const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style)
 {
-    auto* paneSizer = Grid(1, 1);
-    paneSizer->AddGrowableRow(0);
-    paneSizer->AddGrowableCol(0);
+    auto* paneSizer = FillingGrid();
 
-    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0,
-                                      wxS("splitter"));
-    m_splitter->SetMinimumPaneSize(10);
+    m_splitter = form::PaneSplitter(this, 0);
     m_splitter->Connect(wxEVT_IDLE, wxIdleEventHandler(UI_FinancePane::OnSplitterIdle), nullptr,
                         this);
 
@@ -67,13 +60,10 @@ UI_FinancePane::~UI_FinancePane()
 void UI_FinancePane::BuildListSide()
 {
     m_leftPanel = Panel(m_splitter);
-    auto* leftSizer = Grid(1, 1);
-    leftSizer->AddGrowableRow(0);
-    leftSizer->AddGrowableCol(0);
+    auto* leftSizer = FillingGrid();
 
     m_listGroupPanel = Panel(m_leftPanel);
-    auto* listBox = new wxStaticBoxSizer(
-        new wxStaticBox(m_listGroupPanel, wxID_ANY, _(L"收支列表")), wxVERTICAL);
+    auto* listBox = TitledBox(m_listGroupPanel, _(L"收支列表"));
     auto* listGrid = Grid(3, 1);
     listGrid->AddGrowableCol(0);
     listGrid->AddGrowableRow(1);
@@ -92,11 +82,7 @@ void UI_FinancePane::BuildListSide()
     }
     listGrid->Add(m_buttonPanel, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT, 15);
 
-    m_listPanel = Panel(m_listGroupPanel);
-    m_listSizer = Grid(1, 1);
-    m_listSizer->AddGrowableRow(0);
-    m_listSizer->AddGrowableCol(0);
-    Finish(m_listPanel, m_listSizer);
+    m_listPanel = form::ListHolder(m_listGroupPanel, &m_listSizer);
     listGrid->Add(m_listPanel, 1, wxEXPAND | wxLEFT | wxRIGHT, 15);
 
     m_totalsPanel = Panel(m_listGroupPanel);
@@ -107,8 +93,7 @@ void UI_FinancePane::BuildListSide()
         totalsGrid->AddGrowableCol(0);
         totalsGrid->AddGrowableCol(1);
         totalsGrid->AddGrowableRow(0);
-        auto* totalsBox = new wxStaticBoxSizer(
-            new wxStaticBox(m_totalsPanel, wxID_ANY, _(L"总收支情况")), wxVERTICAL);
+        auto* totalsBox = TitledBox(m_totalsPanel, _(L"总收支情况"));
 
         m_totalsLabelPanel = Panel(m_totalsPanel);
         auto* labels = Grid(1, 6);
@@ -152,8 +137,7 @@ void UI_FinancePane::BuildSearchSide()
     rightSizer->Add(m_searchSpacerPanel, 0, wxEXPAND | wxALL, 5);
 
     m_searchPanel = Panel(m_rightPanel);
-    auto* searchBox = new wxStaticBoxSizer(
-        new wxStaticBox(m_searchPanel, wxID_ANY, _(L"按输入条件查询")), wxVERTICAL);
+    auto* searchBox = TitledBox(m_searchPanel, _(L"按输入条件查询"));
     auto* fields = Grid(0, 2);
     fields->AddGrowableCol(1);
 
@@ -183,19 +167,12 @@ void UI_FinancePane::BuildSearchSide()
     m_typeChoice->SetMinSize(wxSize(kSearchFieldWidth, -1));
     m_categoryCombo->SetMinSize(wxSize(kSearchFieldWidth, -1));
 
-    const struct {
-        wxWindow* caption;
-        wxWindow* field;
-    } rows[] = {
-        {m_fromDateCaption, m_fromDatePicker},
-        {m_toDateCaption, m_toDatePicker},
-        {m_typeCaption, m_typeChoice},
-        {m_categoryCaption, m_categoryCombo},
-    };
-    for (const auto& row : rows) {
-        fields->Add(row.caption, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        fields->Add(row.field, 0, wxEXPAND | wxALL, 5);
-    }
+    form::AddFieldRows(fields, {
+                                   {m_fromDateCaption, m_fromDatePicker},
+                                   {m_toDateCaption, m_toDatePicker},
+                                   {m_typeCaption, m_typeChoice},
+                                   {m_categoryCaption, m_categoryCombo},
+                               });
     fields->Add(0, 0, 1, wxEXPAND, 5);
     fields->Add(m_queryButton, 0, wxALIGN_RIGHT | wxALL, 5);
 

@@ -109,16 +109,8 @@ UI_NotebookDialog::UI_NotebookDialog(wxWindow* parent, wxWindowID id, const wxSt
     body->Add(m_editorPanel, 1, wxEXPAND | wxALL, 5);
 
     body->Add(0, 0, 1, wxEXPAND, 5);
-    m_buttonPanel = Panel(this);
-    auto* buttons = Grid(0, 4);
-    m_saveAndNewButton = new wxButton(m_buttonPanel, wxID_ANY, _(L"保存并新建(&N)"));
-    m_saveButton = new wxButton(m_buttonPanel, wxID_ANY, _(L"保存(&S)"));
-    m_saveAndCloseButton = new wxButton(m_buttonPanel, wxID_ANY, _(L"保存并关闭(&A)"));
-    m_closeButton = new wxButton(m_buttonPanel, wxID_ANY, _(L"关闭(&C)"));
-    for (wxButton* b : {m_saveAndNewButton, m_saveButton, m_saveAndCloseButton, m_closeButton})
-        buttons->Add(b, 0, wxALL, 5);
-    m_saveAndCloseButton->SetDefault();
-    Finish(m_buttonPanel, buttons);
+    m_buttonPanel = form::EditorButtons(this, &m_saveAndNewButton, &m_saveButton,
+                                        &m_saveAndCloseButton, &m_closeButton);
     body->Add(m_buttonPanel, 1, wxALIGN_RIGHT | wxALL, 5);
     main->Add(body, 1, wxEXPAND, 5);
 

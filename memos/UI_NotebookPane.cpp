@@ -1,51 +1,27 @@
 #include "memos/UI_NotebookPane.h"
 
 #include <wx/intl.h>
-#include <wx/statbox.h>
 
 #include "app/EventLinks.h"
 #include "app/FormParts.h"
 
+using form::Button;
+using form::FillingGrid;
 using form::Finish;
 using form::Grid;
 using form::Label;
 using form::OptionalDayPicker;
 using form::Panel;
-
-namespace {
-
-wxButton* Button(wxWindow* parent, const wxString& text)
-{
-    return new wxButton(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0);
-}
-
-// A panel carrying a titled box; its children go into the returned sizer.
-wxStaticBoxSizer* BoxOn(wxPanel* panel, const wxString& title)
-{
-    return new wxStaticBoxSizer(new wxStaticBox(panel, wxID_ANY, title), wxVERTICAL);
-}
-
-wxTextCtrl* SearchText(wxWindow* parent, const wxSize& size)
-{
-    auto* text = new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, size, 0);
-    text->SetMaxLength(UI_NotebookPane::kSearchTextLimit);
-    return text;
-}
-
-} // namespace
+using form::TitledBox;
 
 UI_NotebookPane::UI_NotebookPane(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                  const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style)
 {
-    auto* paneSizer = Grid(1, 1);
-    paneSizer->AddGrowableCol(0);
-    paneSizer->AddGrowableRow(0);
+    auto* paneSizer = FillingGrid();
 
     // GTK draws the sash at its own width: the toolkit no longer sets it.
-    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                      wxBORDER_RAISED, wxS("splitter"));
-    m_splitter->SetMinimumPaneSize(10);
+    m_splitter = form::PaneSplitter(this, wxBORDER_RAISED);
     m_splitter->Connect(wxEVT_IDLE, wxIdleEventHandler(UI_NotebookPane::OnSplitterIdle), nullptr,
                         this);
 
@@ -67,12 +43,10 @@ UI_NotebookPane::~UI_NotebookPane()
 void UI_NotebookPane::BuildListSide()
 {
     m_leftPanel = Panel(m_splitter);
-    auto* leftSizer = Grid(1, 1);
-    leftSizer->AddGrowableCol(0);
-    leftSizer->AddGrowableRow(0);
+    auto* leftSizer = FillingGrid();
 
     m_listBoxPanel = Panel(m_leftPanel);
-    wxStaticBoxSizer* listBox = BoxOn(m_listBoxPanel, _(L"记事列表"));
+    wxStaticBoxSizer* listBox = TitledBox(m_listBoxPanel, _(L"记事列表"));
 
     m_buttonPanel = new wxPanel(m_listBoxPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                 wxTAB_TRAVERSAL | wxTRANSPARENT_WINDOW);
@@ -88,11 +62,7 @@ void UI_NotebookPane::BuildListSide()
     }
     listBox->Add(m_buttonPanel, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT, 15);
 
-    m_listPanel = Panel(m_listBoxPanel);
-    m_listSizer = Grid(1, 1);
-    m_listSizer->AddGrowableCol(0);
-    m_listSizer->AddGrowableRow(0);
-    Finish(m_listPanel, m_listSizer);
+    m_listPanel = form::ListHolder(m_listBoxPanel, &m_listSizer);
     listBox->Add(m_listPanel, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 15);
     Finish(m_listBoxPanel, listBox);
 
@@ -120,7 +90,7 @@ void UI_NotebookPane::BuildSearchSide()
 void UI_NotebookPane::BuildDateBox()
 {
     m_dateBoxPanel = Panel(m_rightPanel);
-    wxStaticBoxSizer* dateBox = BoxOn(m_dateBoxPanel, _(L"按日期查询"));
+    wxStaticBoxSizer* dateBox = TitledBox(m_dateBoxPanel, _(L"按日期查询"));
 
     m_calendar = new wxGenericCalendarCtrl(
         m_dateBoxPanel, kCalendarId, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
@@ -146,7 +116,7 @@ void UI_NotebookPane::BuildDateBox()
 void UI_NotebookPane::BuildSearchBox()
 {
     m_searchBoxPanel = Panel(m_rightPanel);
-    wxStaticBoxSizer* searchBox = BoxOn(m_searchBoxPanel, _(L"按输入条件查询"));
+    wxStaticBoxSizer* searchBox = TitledBox(m_searchBoxPanel, _(L"按输入条件查询"));
 
     m_searchPanel = Panel(m_searchBoxPanel);
     {
@@ -161,25 +131,22 @@ void UI_NotebookPane::BuildSearchBox()
         m_toDateLabel = Label(m_searchPanel, _(L"截止日期"));
         m_toDatePicker = OptionalDayPicker(m_searchPanel);
         m_titleLabel = Label(m_searchPanel, _(L"标题"));
-        m_titleSearchText = SearchText(m_searchPanel, wxSize(190, -1));
+        m_titleSearchText = form::SearchText(m_searchPanel, kSearchTextLimit, wxSize(190, -1));
         m_categoryLabel = Label(m_searchPanel, _(L"分类"));
         m_categorySearchCombo = new wxComboBox(m_searchPanel, wxID_ANY, wxEmptyString,
                                                wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                                wxHSCROLL | wxVSCROLL);
         m_descTextLabel = Label(m_searchPanel, _(L"描述"));
-        m_descTextSearchText = SearchText(m_searchPanel, wxDefaultSize);
+        m_descTextSearchText = form::SearchText(m_searchPanel, kSearchTextLimit);
         m_queryButton = Button(m_searchPanel, _(L"查询"));
 
-        sizer->Add(m_fromDateLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        sizer->Add(m_fromDatePicker, 0, wxEXPAND | wxALL, 5);
-        sizer->Add(m_toDateLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        sizer->Add(m_toDatePicker, 0, wxEXPAND | wxALL, 5);
-        sizer->Add(m_titleLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        sizer->Add(m_titleSearchText, 0, wxEXPAND | wxALL, 5);
-        sizer->Add(m_categoryLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        sizer->Add(m_categorySearchCombo, 1, wxEXPAND | wxALL, 5);
-        sizer->Add(m_descTextLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        sizer->Add(m_descTextSearchText, 0, wxEXPAND | wxALL, 5);
+        form::AddFieldRows(sizer, {
+                                      {m_fromDateLabel, m_fromDatePicker},
+                                      {m_toDateLabel, m_toDatePicker},
+                                      {m_titleLabel, m_titleSearchText},
+                                      {m_categoryLabel, m_categorySearchCombo},
+                                      {m_descTextLabel, m_descTextSearchText},
+                                  });
         sizer->Add(0, 0, 1, wxEXPAND, 5);
         sizer->Add(m_queryButton, 0, wxALIGN_RIGHT | wxALL, 5);
         Finish(m_searchPanel, sizer);

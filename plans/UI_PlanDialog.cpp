@@ -284,8 +284,7 @@ void UI_PlanDialog::BuildRepeatPage()
 
     m_patternPanel = Panel(m_repeatPage);
     {
-        auto* box = new wxStaticBoxSizer(
-            new wxStaticBox(m_patternPanel, wxID_ANY, _(L"重复模式")), wxVERTICAL);
+        auto* box = form::TitledBox(m_patternPanel, _(L"重复模式"));
         auto* grid = new wxFlexGridSizer(1, 0, 0);
         grid->AddGrowableCol(0);
         grid->AddGrowableRow(0);
@@ -436,8 +435,7 @@ void UI_PlanDialog::BuildRepeatPage()
 
     m_rangePanel = Panel(m_repeatPage);
     {
-        auto* box = new wxStaticBoxSizer(
-            new wxStaticBox(m_rangePanel, wxID_ANY, _(L"重复范围")), wxVERTICAL);
+        auto* box = form::TitledBox(m_rangePanel, _(L"重复范围"));
         auto* grid = new wxFlexGridSizer(2, 0, 0);
         grid->AddGrowableCol(1);
         grid->AddGrowableRow(0);
@@ -516,16 +514,8 @@ void UI_PlanDialog::BuildRepeatPage()
 
 void UI_PlanDialog::BuildButtons()
 {
-    m_buttonPanel = Panel(this);
-    auto* sizer = new wxFlexGridSizer(4, 0, 0);
-    m_saveAndNewButton = new wxButton(m_buttonPanel, wxID_ANY, _(L"保存并新建(&N)"));
-    m_saveButton = new wxButton(m_buttonPanel, wxID_ANY, _(L"保存(&S)"));
-    m_saveAndCloseButton = new wxButton(m_buttonPanel, wxID_ANY, _(L"保存并关闭(&A)"));
-    m_saveAndCloseButton->SetDefault();
-    m_closeButton = new wxButton(m_buttonPanel, wxID_ANY, _(L"关闭(&C)"));
-    for (wxButton* b : {m_saveAndNewButton, m_saveButton, m_saveAndCloseButton, m_closeButton})
-        sizer->Add(b, 0, wxALL, 5);
-    Finish(m_buttonPanel, sizer);
+    m_buttonPanel = form::EditorButtons(this, &m_saveAndNewButton, &m_saveButton,
+                                        &m_saveAndCloseButton, &m_closeButton);
 }
 
 // Connecting and disconnecting walk the same list, so the destructor undoes

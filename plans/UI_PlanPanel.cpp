@@ -1,39 +1,28 @@
 #include "plans/UI_PlanPanel.h"
 
 #include <wx/intl.h>
-#include <wx/statbox.h>
 
 #include "app/EventLinks.h"
 #include "app/FormParts.h"
 #include "plans/PlanTable.h"
 
-using form::Panel;
-using form::Label;
-using form::Grid;
+using form::Button;
+using form::FillingGrid;
 using form::Finish;
+using form::Grid;
+using form::Label;
 using form::OptionalDayPicker;
-
-namespace {
-
-wxButton* Button(wxWindow* parent, int id, const wxString& text)
-{
-    return new wxButton(parent, id, text, wxDefaultPosition, wxDefaultSize, 0);
-}
-
-} // namespace
+using form::Panel;
+using form::TitledBox;
 
 UI_PlanPanel::UI_PlanPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                            const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style)
 {
-    auto* paneSizer = Grid(1, 1);
-    paneSizer->AddGrowableRow(0);
-    paneSizer->AddGrowableCol(0);
+    auto* paneSizer = FillingGrid();
 
-    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0,
-                                      wxS("splitter"));
+    m_splitter = form::PaneSplitter(this, 0);
     m_splitter->SetSashGravity(0.0);
-    m_splitter->SetMinimumPaneSize(10);
     m_splitter->Connect(wxEVT_IDLE, wxIdleEventHandler(UI_PlanPanel::OnSplitterIdle), nullptr,
                         this);
 
@@ -42,10 +31,7 @@ UI_PlanPanel::UI_PlanPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
 
     m_splitter->SplitVertically(m_leftPane, m_rightPane, -kSearchSideWidth);
     paneSizer->Add(m_splitter, 1, wxEXPAND, 5);
-
-    SetSizer(paneSizer);
-    Layout();
-    paneSizer->Fit(this);
+    Finish(this, paneSizer);
 
     ConnectEvents(true);
 }
@@ -64,17 +50,16 @@ void UI_PlanPanel::BuildListSide()
 
     m_listPanel = Panel(m_leftPane);
     m_listPanel->SetMinSize(wxSize(600, -1));
-    auto* listBox = new wxStaticBoxSizer(
-        new wxStaticBox(m_listPanel, wxID_ANY, _(L"计划列表")), wxVERTICAL);
+    auto* listBox = TitledBox(m_listPanel, _(L"计划列表"));
 
     m_buttonPanel = Panel(m_listPanel);
     {
         auto* buttons = Grid(1, 6);
-        m_newButton = Button(m_buttonPanel, 1000, _(L"新建"));
-        m_modifyButton = Button(m_buttonPanel, 1001, _(L"修改"));
-        m_deleteButton = Button(m_buttonPanel, 1002, _(L"删除"));
-        m_newSubTaskButton = Button(m_buttonPanel, 1003, _(L"新建子任务"));
-        m_completeButton = Button(m_buttonPanel, 1004, _(L"完成"));
+        m_newButton = Button(m_buttonPanel, _(L"新建"), 1000);
+        m_modifyButton = Button(m_buttonPanel, _(L"修改"), 1001);
+        m_deleteButton = Button(m_buttonPanel, _(L"删除"), 1002);
+        m_newSubTaskButton = Button(m_buttonPanel, _(L"新建子任务"), 1003);
+        m_completeButton = Button(m_buttonPanel, _(L"完成"), 1004);
         for (wxButton* b : {m_newButton, m_modifyButton, m_deleteButton, m_newSubTaskButton,
                             m_completeButton})
             buttons->Add(b, 0, wxLEFT, 5);
@@ -83,13 +68,7 @@ void UI_PlanPanel::BuildListSide()
     }
     listBox->Add(m_buttonPanel, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT, 15);
 
-    m_treePanel = Panel(m_listPanel);
-    m_treeSizer = Grid(1, 1);
-    m_treeSizer->AddGrowableRow(0);
-    m_treeSizer->AddGrowableCol(0);
-    m_treePanel->SetSizer(m_treeSizer);
-    m_treePanel->Layout();
-    m_treeSizer->Fit(m_treePanel);
+    m_treePanel = form::ListHolder(m_listPanel, &m_treeSizer);
     listBox->Add(m_treePanel, 1, wxEXPAND | wxBOTTOM | wxLEFT | wxRIGHT, 15);
     Finish(m_listPanel, listBox);
 
@@ -106,8 +85,7 @@ void UI_PlanPanel::BuildSearchSide()
     m_rightTopPanel = Panel(m_rightPane);
     rightSizer->Add(m_rightTopPanel, 1, wxEXPAND | wxALL, 5);
 
-    auto* dayBox = new wxStaticBoxSizer(
-        new wxStaticBox(m_rightPane, wxID_ANY, _(L"按日期查询")), wxVERTICAL);
+    auto* dayBox = TitledBox(m_rightPane, _(L"按日期查询"));
     m_calendar = new wxGenericCalendarCtrl(
         m_rightPane, wxID_ANY, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
         wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS | wxCAL_SEQUENTIAL_MONTH_SELECTION |
@@ -120,7 +98,7 @@ void UI_PlanPanel::BuildSearchSide()
     {
         auto* sizer = Grid(2, 2);
         m_todayLabel = Label(m_todayPanel, _(L"今天是2008年9月6日"));
-        m_todayButton = Button(m_todayPanel, 1005, _(L"今天"));
+        m_todayButton = Button(m_todayPanel, _(L"今天"), 1005);
         sizer->Add(m_todayLabel, 0, wxALL, 5);
         sizer->Add(m_todayButton, 0, wxALL, 5);
         Finish(m_todayPanel, sizer);
@@ -128,17 +106,14 @@ void UI_PlanPanel::BuildSearchSide()
     dayBox->Add(m_todayPanel, 0, wxALIGN_RIGHT | wxALL, 5);
     rightSizer->Add(dayBox, 1, wxEXPAND | wxALL, 5);
 
-    auto* queryBox = new wxStaticBoxSizer(
-        new wxStaticBox(m_rightPane, wxID_ANY, _(L"按输入条件查询")), wxVERTICAL);
+    auto* queryBox = TitledBox(m_rightPane, _(L"按输入条件查询"));
     m_queryPanel = Panel(m_rightPane);
     {
         auto* sizer = Grid(0, 2);
         sizer->AddGrowableCol(1);
 
         m_titleLabel = Label(m_queryPanel, _(L"主题"));
-        m_title = new wxTextCtrl(m_queryPanel, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                 wxDefaultSize, 0);
-        m_title->SetMaxLength(kTitleLimit);
+        m_title = form::SearchText(m_queryPanel, kTitleLimit);
         m_fromDayLabel = Label(m_queryPanel, _(L"起始日期"));
         m_fromDay = OptionalDayPicker(m_queryPanel);
         m_toDayLabel = Label(m_queryPanel, _(L"截止日期"));
@@ -151,7 +126,7 @@ void UI_PlanPanel::BuildSearchSide()
         m_status->Append(PlanTable::Statuses());
         m_queryPadLabel = Label(m_queryPanel, wxS("MyLabel"));
         m_queryPadLabel->Hide();
-        m_queryButton = Button(m_queryPanel, 1006, _(L"查询"));
+        m_queryButton = Button(m_queryPanel, _(L"查询"), 1006);
 
         const struct {
             wxWindow* label;

@@ -9,13 +9,9 @@
 #include <random>
 #include <vector>
 
-#include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/frame.h>
 
 #include "app/Database.h"
-#include "app/GlobalConfig.h"
-#include "app/SystemSkin.h"
 #include "bench/BenchSupport.h"
 #include "contacts/FellowPane.h"
 #include "contacts/FellowTable.h"
@@ -24,7 +20,6 @@
 namespace {
 
 using bench::Clock;
-using bench::Median;
 using bench::MillisSince;
 using bench::RunIdle;
 
@@ -77,14 +72,6 @@ double BareQuery(size_t* rows)
     return MillisSince(start);
 }
 
-double Reload(FellowPane* pane)
-{
-    const auto start = Clock::now();
-    pane->RefreshList();
-    RunIdle();
-    return MillisSince(start);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -93,17 +80,9 @@ int main(int argc, char** argv)
     if (!session.Started())
         return 1;
 
-    const wxString folder = wxFileName::CreateTempFileName("contactbench");
-    wxRemoveFile(folder);
-    wxFileName::Mkdir(folder);
-    const wxString oldCwd = wxGetCwd();
-    if (!wxCopyFile(RAZ_SEED_DIR "/razuzaza.db", folder + "/razuzaza.db") ||
-        !wxSetWorkingDirectory(folder)) {
-        std::fprintf(stderr, "cannot set up the program folder %s\n",
-                     static_cast<const char*>(folder.utf8_str()));
+    const bench::ProgramFolder folder("contactbench", RAZ_SEED_DIR);
+    if (!folder.Ready())
         return 1;
-    }
-    GlobalConfig::m_systemSkin = new SystemSkin;
 
     FillTables();
 
@@ -115,14 +94,11 @@ int main(int argc, char** argv)
         frame->SendSizeEvent();
         RunIdle();
 
-        std::vector<double> reloads, queries;
         size_t rows = 0;
-        for (int round = 0; round < 5; ++round) {
-            reloads.push_back(Reload(pane));
-            queries.push_back(BareQuery(&rows));
-        }
-        const double reload = Median(reloads);
-        const double query = Median(queries);
+        const bench::Medians m = bench::Alternated(
+            5, [&] { return bench::TimeReload(pane); }, [&] { return BareQuery(&rows); });
+        const double reload = m.first;
+        const double query = m.second;
         std::printf("%d contacts, %d log entries each: reload %.1f ms, bare query %.1f ms "
                     "(%zu rows read, %zu listed, %u category choices)\n",
                     kContacts, kLogEntries, reload, query, rows,
@@ -133,10 +109,6 @@ int main(int argc, char** argv)
         RunIdle();
     }
 
-    delete GlobalConfig::m_systemSkin;
-    GlobalConfig::m_systemSkin = nullptr;
-    wxSetWorkingDirectory(oldCwd);
-    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     std::printf("ratio: %.2f\n", ratio);
     return 0;
 }

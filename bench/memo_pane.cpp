@@ -18,8 +18,6 @@
 #include <wx/image.h>
 
 #include "app/Database.h"
-#include "app/GlobalConfig.h"
-#include "app/SystemSkin.h"
 #include "bench/BenchSupport.h"
 #include "memos/NotebookDialog.h"
 #include "memos/NotebookPane.h"
@@ -32,7 +30,6 @@
 namespace {
 
 using bench::Clock;
-using bench::Median;
 using bench::MillisSince;
 using bench::RunIdle;
 
@@ -178,14 +175,6 @@ Query BareQuery()
     return q;
 }
 
-double Reload(NotebookPane* pane)
-{
-    const auto start = Clock::now();
-    pane->RefreshList();
-    RunIdle();
-    return MillisSince(start);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -194,17 +183,9 @@ int main(int argc, char** argv)
     if (!session.Started())
         return 1;
 
-    const wxString folder = wxFileName::CreateTempFileName("memobench");
-    wxRemoveFile(folder);
-    wxFileName::Mkdir(folder);
-    const wxString oldCwd = wxGetCwd();
-    if (!wxCopyFile(RAZ_SEED_DIR "/razuzaza.db", folder + "/razuzaza.db") ||
-        !wxSetWorkingDirectory(folder)) {
-        std::fprintf(stderr, "cannot set up the program folder %s\n",
-                     static_cast<const char*>(folder.utf8_str()));
+    const bench::ProgramFolder folder("memobench", RAZ_SEED_DIR);
+    if (!folder.Ready())
         return 1;
-    }
-    GlobalConfig::m_systemSkin = new SystemSkin;
     wxInitAllImageHandlers();
 
     double ratio = 0;
@@ -231,15 +212,15 @@ int main(int argc, char** argv)
         pane->m_queryButton->GetEventHandler()->ProcessEvent(all);
         RunIdle();
 
-        std::vector<double> reloads, queries;
         Query bare = {0, 0, 0};
-        for (int round = 0; round < 5; ++round) {
-            reloads.push_back(Reload(pane));
-            bare = BareQuery();
-            queries.push_back(bare.millis);
-        }
-        const double reload = Median(reloads);
-        const double query = Median(queries);
+        const bench::Medians m = bench::Alternated(
+            5, [&] { return bench::TimeReload(pane); },
+            [&] {
+                bare = BareQuery();
+                return bare.millis;
+            });
+        const double reload = m.first;
+        const double query = m.second;
         std::printf("reload %.1f ms, bare query %.1f ms (%zu rows read, %zu in the list)\n", reload,
                     query, bare.rows, pane->m_tree->GetChildrenCount(pane->m_tree->GetRootItem(), false));
         std::printf("the list query read %d of the file's %d pages\n", bare.pagesRead, pages);
@@ -263,10 +244,6 @@ int main(int argc, char** argv)
         RunIdle();
     }
 
-    delete GlobalConfig::m_systemSkin;
-    GlobalConfig::m_systemSkin = nullptr;
-    wxSetWorkingDirectory(oldCwd);
-    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     std::printf("ratio: %.2f\n", ratio);
     return 0;
 }

@@ -8,13 +8,9 @@
 #include <random>
 #include <vector>
 
-#include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/frame.h>
 
 #include "app/Database.h"
-#include "app/GlobalConfig.h"
-#include "app/SystemSkin.h"
 #include "plans/PlanPanel.h"
 #include "bench/BenchSupport.h"
 #include "treelist/wxTreeListCtrl"
@@ -22,7 +18,6 @@
 namespace {
 
 using bench::Clock;
-using bench::Median;
 using bench::MillisSince;
 using bench::RunIdle;
 
@@ -85,14 +80,6 @@ double BareQuery(size_t* rows)
     return MillisSince(start);
 }
 
-double Reload(PlanPanel* pane)
-{
-    const auto start = Clock::now();
-    pane->RefreshList();
-    RunIdle();
-    return MillisSince(start);
-}
-
 struct Figures {
     double reload;
     double query;
@@ -108,15 +95,12 @@ Figures Measure(wxFrame* frame, const char* what, int count, bool threeLevels)
     pane->m_queryButton->GetEventHandler()->ProcessEvent(query);
     RunIdle();
 
-    std::vector<double> reloads, queries;
     size_t rows = 0;
-    for (int round = 0; round < 5; ++round) {
-        reloads.push_back(Reload(pane));
-        queries.push_back(BareQuery(&rows));
-    }
+    const bench::Medians m = bench::Alternated(
+        5, [&] { return bench::TimeReload(pane); }, [&] { return BareQuery(&rows); });
     const size_t shown = pane->m_tree->GetCount();
     const size_t top = pane->m_tree->GetChildrenCount(pane->m_tree->GetRootItem(), false);
-    const Figures f = {Median(reloads), Median(queries)};
+    const Figures f = {m.first, m.second};
     std::printf("%s, %d plans: reload %.1f ms, bare query %.1f ms "
                 "(%zu rows read, %zu in the tree, %zu at its top level)\n",
                 what, count, f.reload, f.query, rows, shown, top);
@@ -134,17 +118,9 @@ int main(int argc, char** argv)
     if (!session.Started())
         return 1;
 
-    const wxString folder = wxFileName::CreateTempFileName("planbench");
-    wxRemoveFile(folder);
-    wxFileName::Mkdir(folder);
-    const wxString oldCwd = wxGetCwd();
-    if (!wxCopyFile(RAZ_SEED_DIR "/razuzaza.db", folder + "/razuzaza.db") ||
-        !wxSetWorkingDirectory(folder)) {
-        std::fprintf(stderr, "cannot set up the program folder %s\n",
-                     static_cast<const char*>(folder.utf8_str()));
+    const bench::ProgramFolder folder("planbench", RAZ_SEED_DIR);
+    if (!folder.Ready())
         return 1;
-    }
-    GlobalConfig::m_systemSkin = new SystemSkin;
 
     double ratio = 0;
     {
@@ -158,10 +134,6 @@ int main(int argc, char** argv)
         RunIdle();
     }
 
-    delete GlobalConfig::m_systemSkin;
-    GlobalConfig::m_systemSkin = nullptr;
-    wxSetWorkingDirectory(oldCwd);
-    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     std::printf("ratio: %.2f\n", ratio);
     return 0;
 }

@@ -13,14 +13,10 @@
 #include <random>
 #include <vector>
 
-#include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/frame.h>
 
 #include "app/Database.h"
-#include "app/GlobalConfig.h"
 #include "app/StoredValues.h"
-#include "app/SystemSkin.h"
 #include "bench/BenchSupport.h"
 #include "contacts/Birthday.h"
 #include "reminders/ReminderData.h"
@@ -114,14 +110,10 @@ Figures Measure(RemindingDialog* window, const wxDateTime& today, const wxDateTi
     // indexes missing it makes them.
     Check(window, today, now);
     BareSelect("1");
-    // Alternated, so a burst of other work on the machine does not land on
-    // one side only.
-    std::vector<double> checks, selects;
-    for (int round = 0; round < 41; ++round) {
-        checks.push_back(Check(window, today, now));
-        selects.push_back(BareSelect(wxString::Format("%d", key(random))));
-    }
-    return {Median(checks), Median(selects)};
+    const bench::Medians m =
+        bench::Alternated(41, [&] { return Check(window, today, now); },
+                          [&] { return BareSelect(wxString::Format("%d", key(random))); });
+    return {m.first, m.second};
 }
 
 } // namespace
@@ -132,17 +124,9 @@ int main(int argc, char** argv)
     if (!session.Started())
         return 1;
 
-    const wxString folder = wxFileName::CreateTempFileName("reminderbench");
-    wxRemoveFile(folder);
-    wxFileName::Mkdir(folder);
-    const wxString oldCwd = wxGetCwd();
-    if (!wxCopyFile(RAZ_SEED_DIR "/razuzaza.db", folder + "/razuzaza.db") ||
-        !wxSetWorkingDirectory(folder)) {
-        std::fprintf(stderr, "cannot set up the program folder %s\n",
-                     static_cast<const char*>(folder.utf8_str()));
+    const bench::ProgramFolder folder("reminderbench", RAZ_SEED_DIR);
+    if (!folder.Ready())
         return 1;
-    }
-    GlobalConfig::m_systemSkin = new SystemSkin;
 
     const wxDateTime today = wxDateTime::Today();
     const wxDateTime now = today + wxTimeSpan(23, 59);
@@ -190,10 +174,6 @@ int main(int argc, char** argv)
         RunIdle();
     }
 
-    delete GlobalConfig::m_systemSkin;
-    GlobalConfig::m_systemSkin = nullptr;
-    wxSetWorkingDirectory(oldCwd);
-    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     std::printf("ratio: %.2f\n", ratio);
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "tests/support/EditorCloseChecks.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/StoredData.h"
 
 using testsupport::Choose;
 using testsupport::Click;
@@ -42,7 +43,7 @@ void Type(wxTextCtrl* text, const wxString& value)
     text->SetValue(value);
 }
 
-class ContactEditor : public testing::Test {
+class ContactEditor : public testing::Test, public testsupport::StoredData {
 protected:
     void SetUp() override { ASSERT_TRUE(GlobalConfig::LoadConfig()); }
 
@@ -54,20 +55,11 @@ protected:
         testsupport::Flush();
     }
 
-    // The database file out of the way, so every action fails, and back.
-    void BreakDatabase() { ASSERT_TRUE(wxRenameFile("razuzaza.db", "razuzaza.db.away")); }
-    void MendDatabase() { ASSERT_TRUE(wxRenameFile("razuzaza.db.away", "razuzaza.db")); }
-
     FellowDialog* Open(int isEdit = 0, const wxString& pk = wxString())
     {
         auto* d = new FellowDialog(nullptr, isEdit, pk);
         m_dialogs.push_back(d);
         return d;
-    }
-
-    void Execute(const wxString& sql)
-    {
-        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) { db.ExecuteUpdate(sql); }));
     }
 
     wxString Insert(const FellowRecord& f)
@@ -81,30 +73,10 @@ protected:
     // One TFellow row: column name to its text, "NULL" for NULL.
     std::map<std::string, wxString> Row(const wxString& pk)
     {
-        std::map<std::string, wxString> row;
-        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
-            wxSQLite3Statement st = db.PrepareStatement("select * from TFellow where pk = ?");
-            st.Bind(1, pk);
-            wxSQLite3ResultSet rs = st.ExecuteQuery();
-            if (!rs.NextRow())
-                return;
-            for (int c = 0; c < rs.GetColumnCount(); ++c)
-                row[std::string(rs.GetColumnName(c).utf8_str())] =
-                    rs.IsNull(c) ? wxString("NULL") : rs.GetAsString(c);
-        }));
-        return row;
+        return StoredRow("TFellow", pk);
     }
 
-    std::vector<wxString> Keys()
-    {
-        std::vector<wxString> keys;
-        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
-            wxSQLite3ResultSet rs = db.ExecuteQuery("select pk from TFellow order by pk");
-            while (rs.NextRow())
-                keys.push_back(rs.GetAsString(0));
-        }));
-        return keys;
-    }
+    std::vector<wxString> Keys() { return StoredKeys("TFellow"); }
 
     testsupport::ProgramFolder m_folder;
     std::vector<FellowDialog*> m_dialogs;

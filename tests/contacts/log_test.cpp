@@ -18,6 +18,7 @@
 #include "tests/support/GuiTest.h"
 #include "tests/support/PaneWindows.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/StoredData.h"
 #include "treelist/wxTreeListCtrl"
 
 using testsupport::Click;
@@ -40,7 +41,7 @@ using Menu = std::vector<std::pair<wxString, bool>>;
 const Menu kMenuWithEntry = {{L"新建", true}, {L"修改", true}, {L"删除", true}};
 const Menu kMenuWithoutEntry = {{L"新建", true}, {L"修改", false}, {L"删除", false}};
 
-class ContactLog : public testing::Test {
+class ContactLog : public testing::Test, public testsupport::StoredData {
 protected:
     void SetUp() override { ASSERT_TRUE(GlobalConfig::LoadConfig()); }
 
@@ -51,9 +52,6 @@ protected:
         GlobalConfig::ReleaseGlobals();
         testsupport::Flush();
     }
-
-    void BreakDatabase() { ASSERT_TRUE(wxRenameFile("razuzaza.db", "razuzaza.db.away")); }
-    void MendDatabase() { ASSERT_TRUE(wxRenameFile("razuzaza.db.away", "razuzaza.db")); }
 
     wxString AddContact(const wxString& name)
     {
@@ -87,11 +85,6 @@ protected:
         return pk;
     }
 
-    void Execute(const wxString& sql)
-    {
-        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) { db.ExecuteUpdate(sql); }));
-    }
-
     // The stored log of a contact, "day|type|desc" earliest first.
     std::vector<wxString> Stored(const wxString& fellowPk)
     {
@@ -104,14 +97,7 @@ protected:
         return texts;
     }
 
-    int CountEntries()
-    {
-        int n = 0;
-        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
-            n = db.ExecuteScalar("select count(*) from TFellowContact");
-        }));
-        return n;
-    }
+    int CountEntries() { return Count("select count(*) from TFellowContact"); }
 
     // The contact editor on its log page, shown (not modal) so that its
     // pop-up menu can open.
@@ -126,15 +112,7 @@ protected:
 
     wxTreeListCtrl* List() { return m_editor->m_contactList; }
 
-    std::vector<wxTreeItemId> Rows()
-    {
-        std::vector<wxTreeItemId> rows;
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId item = List()->GetFirstChild(List()->GetRootItem(), cookie); item.IsOk();
-             item = List()->GetNextSibling(item))
-            rows.push_back(item);
-        return rows;
-    }
+    std::vector<wxTreeItemId> Rows() { return testsupport::ListRows(List()); }
 
     // The list as the user reads it, with its hidden number: "n|day|type|desc",
     // and "*" after a shaded row.

@@ -18,6 +18,7 @@
 #include "tests/support/GuiTest.h"
 #include "tests/support/PaneWindows.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/StoredData.h"
 #include "treelist/wxTreeListCtrl"
 
 using testsupport::Click;
@@ -30,7 +31,7 @@ const Buttons kOn = {true, true};
 const Buttons kOff = {false, false};
 using Items = std::vector<std::pair<wxString, bool>>;
 
-class ContactPaneTest : public testing::Test {
+class ContactPaneTest : public testing::Test, public testsupport::StoredData {
 protected:
     void SetUp() override { ASSERT_TRUE(GlobalConfig::LoadConfig()); }
 
@@ -45,26 +46,7 @@ protected:
     // The pane as the main window makes it, in a frame of the given size.
     FellowPane* Build(const wxSize& size = wxSize(1200, 700))
     {
-        m_frame = new wxFrame(nullptr, wxID_ANY, "contacts", wxDefaultPosition, size);
-        m_pane = new FellowPane(m_frame);
-        testsupport::ShowAtSize(m_frame, size);
-        return m_pane;
-    }
-
-    // The database file out of the way, so every action fails, and back.
-    void BreakDatabase() { ASSERT_TRUE(wxRenameFile("razuzaza.db", "razuzaza.db.away")); }
-    void MendDatabase() { ASSERT_TRUE(wxRenameFile("razuzaza.db.away", "razuzaza.db")); }
-
-    void Execute(const wxString& sql)
-    {
-        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) { db.ExecuteUpdate(sql); }));
-    }
-
-    int Count(const wxString& sql)
-    {
-        int n = -1;
-        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) { n = db.ExecuteScalar(sql); }));
-        return n;
+        return m_pane = testsupport::ShowPane<FellowPane>(&m_frame, "contacts", size);
     }
 
     int LogRows(const wxString& pk)
@@ -102,40 +84,17 @@ protected:
 
     wxTreeListCtrl* Tree() { return m_pane->m_tree; }
 
-    std::vector<wxTreeItemId> Rows()
-    {
-        std::vector<wxTreeItemId> rows;
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId item = Tree()->GetFirstChild(Tree()->GetRootItem(), cookie); item.IsOk();
-             item = Tree()->GetNextSibling(item))
-            rows.push_back(item);
-        return rows;
-    }
+    std::vector<wxTreeItemId> Rows() { return testsupport::ListRows(Tree()); }
 
     // The names of the listed rows, in list order: "a,b,c".
-    std::string Listed()
-    {
-        std::string text;
-        for (const wxTreeItemId& item : Rows())
-            text += (text.empty() ? "" : ",") +
-                    Tree()->GetItemText(item, FellowPane::ColumnName).utf8_string();
-        return text;
-    }
+    std::string Listed() { return testsupport::ListedTexts(Tree(), FellowPane::ColumnName); }
 
     wxTreeItemId Row(const wxString& name)
     {
-        for (const wxTreeItemId& item : Rows())
-            if (Tree()->GetItemText(item, FellowPane::ColumnName) == name)
-                return item;
-        ADD_FAILURE() << "no row " << name.utf8_string();
-        return wxTreeItemId();
+        return testsupport::RowWithText(Tree(), FellowPane::ColumnName, name);
     }
 
-    wxString SelectedName()
-    {
-        const wxTreeItemId item = Tree()->GetSelection();
-        return item.IsOk() ? Tree()->GetItemText(item, FellowPane::ColumnName) : wxString();
-    }
+    wxString SelectedName() { return testsupport::SelectedText(Tree(), FellowPane::ColumnName); }
 
     // Enabled state of 修改 and 删除.
     Buttons SelectionButtons()
@@ -153,13 +112,7 @@ protected:
     // Answers the next editor run with `drive`, which gets the editor.
     static void DriveEditor(std::function<void(FellowDialog&)> drive)
     {
-        Dialogs::Drive([drive](wxDialog& d) {
-            auto* editor = dynamic_cast<FellowDialog*>(&d);
-            ASSERT_NE(editor, nullptr) << "not the contact editor: " << d.GetName().utf8_string();
-            drive(*editor);
-            if (editor->IsModal())
-                editor->EndModal(1);
-        });
+        testsupport::DriveEditor(drive);
     }
 
     testsupport::ProgramFolder m_folder;

@@ -13,6 +13,7 @@
 #include "contacts/FellowTable.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/StoredData.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ wxDateTime Day(const char* text)
     return stored::ParseDay(text);
 }
 
-class FellowTableTest : public testing::Test {
+class FellowTableTest : public testing::Test, public testsupport::StoredData {
 protected:
     void SetUp() override { ASSERT_TRUE(GlobalConfig::LoadConfig()); }
     void TearDown() override
@@ -31,16 +32,7 @@ protected:
     }
 
     // Runs `body` on a fresh connection; a database error fails the test.
-    void Run(const std::function<void(wxSQLite3Database&)>& body)
-    {
-        wxString error;
-        EXPECT_TRUE(TryDatabaseAction(body, &error)) << error;
-    }
-
-    void Execute(const wxString& sql)
-    {
-        Run([&](wxSQLite3Database& db) { db.ExecuteUpdate(sql); });
-    }
+    void Run(const std::function<void(wxSQLite3Database&)>& body) { RunSql(body); }
 
     wxString Insert(const FellowRecord& f, const char* today = "2024-06-01")
     {
@@ -56,29 +48,9 @@ protected:
         return changed;
     }
 
-    // One row: column name to its text, "NULL" for NULL.
     std::map<std::string, wxString> Row(const char* table, const wxString& pk)
     {
-        std::map<std::string, wxString> row;
-        Run([&](wxSQLite3Database& db) {
-            wxSQLite3Statement st =
-                db.PrepareStatement(wxString("select * from ") + table + " where pk = ?");
-            st.Bind(1, pk);
-            wxSQLite3ResultSet rs = st.ExecuteQuery();
-            if (!rs.NextRow())
-                return;
-            for (int c = 0; c < rs.GetColumnCount(); ++c)
-                row[std::string(rs.GetColumnName(c).utf8_str())] =
-                    rs.IsNull(c) ? wxString("NULL") : rs.GetAsString(c);
-        });
-        return row;
-    }
-
-    int Count(const wxString& sql)
-    {
-        int n = -1;
-        Run([&](wxSQLite3Database& db) { n = db.ExecuteScalar(sql); });
-        return n;
+        return StoredRow(table, pk);
     }
 
     std::vector<wxString> Names(const FellowFilter& filter)

@@ -29,48 +29,22 @@ protected:
     // The pane as the main window makes it, in a frame of the given size.
     FinancePane* Build(const wxSize& size = wxSize(1200, 700))
     {
-        m_frame = new wxFrame(nullptr, wxID_ANY, "finance", wxDefaultPosition, size);
-        m_pane = new FinancePane(m_frame);
-        testsupport::ShowAtSize(m_frame, size);
-        return m_pane;
+        return m_pane = testsupport::ShowPane<FinancePane>(&m_frame, "finance", size);
     }
 
     wxTreeListCtrl* Tree() { return m_pane->m_tree; }
 
-    std::vector<wxTreeItemId> Rows()
-    {
-        std::vector<wxTreeItemId> rows;
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId item = Tree()->GetFirstChild(Tree()->GetRootItem(), cookie); item.IsOk();
-             item = Tree()->GetNextSibling(item))
-            rows.push_back(item);
-        return rows;
-    }
+    std::vector<wxTreeItemId> Rows() { return testsupport::ListRows(Tree()); }
 
     // The descriptions of the listed rows, in list order: "a,b,c".
-    std::string Listed()
-    {
-        std::string text;
-        for (const wxTreeItemId& item : Rows())
-            text += (text.empty() ? "" : ",") +
-                    std::string(Tree()->GetItemText(item, FinancePane::ColumnDesc).utf8_str());
-        return text;
-    }
+    std::string Listed() { return testsupport::ListedTexts(Tree(), FinancePane::ColumnDesc); }
 
     wxTreeItemId Row(const wxString& desc)
     {
-        for (const wxTreeItemId& item : Rows())
-            if (Tree()->GetItemText(item, FinancePane::ColumnDesc) == desc)
-                return item;
-        ADD_FAILURE() << "no row " << desc.utf8_string();
-        return wxTreeItemId();
+        return testsupport::RowWithText(Tree(), FinancePane::ColumnDesc, desc);
     }
 
-    wxString SelectedDesc()
-    {
-        const wxTreeItemId item = Tree()->GetSelection();
-        return item.IsOk() ? Tree()->GetItemText(item, FinancePane::ColumnDesc) : wxString();
-    }
+    wxString SelectedDesc() { return testsupport::SelectedText(Tree(), FinancePane::ColumnDesc); }
 
     // The three totals as shown: income, expense, difference.
     std::vector<wxString> Totals()
@@ -108,13 +82,7 @@ protected:
     // Answers the next editor run with `drive`, which gets the editor.
     static void DriveEditor(std::function<void(FinanceDialog&)> drive)
     {
-        testsupport::Dialogs::Drive([drive](wxDialog& d) {
-            auto* editor = dynamic_cast<FinanceDialog*>(&d);
-            ASSERT_NE(editor, nullptr) << "not the entry editor: " << d.GetName().utf8_string();
-            drive(*editor);
-            if (editor->IsModal())
-                editor->EndModal(1);
-        });
+        testsupport::DriveEditor(drive);
     }
 
     wxFrame* m_frame = nullptr;

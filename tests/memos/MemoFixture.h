@@ -18,6 +18,7 @@
 #include "tests/support/ControlDriver.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/StoredData.h"
 
 namespace memotest {
 
@@ -26,7 +27,7 @@ using testsupport::Pick;
 using testsupport::Send;
 using testsupport::SpinTo;
 
-class MemoFixture : public testing::Test {
+class MemoFixture : public testing::Test, public testsupport::StoredData {
 public:
     void SetUp() override
     {
@@ -49,15 +50,6 @@ public:
         auto* dialog = new NotebookDialog(nullptr, isEdit, pk);
         m_dialogs.push_back(dialog);
         return dialog;
-    }
-
-    // The database file out of the way, so every action fails, and back.
-    void BreakDatabase() { ASSERT_TRUE(wxRenameFile("razuzaza.db", "razuzaza.db.away")); }
-    void MendDatabase() { ASSERT_TRUE(wxRenameFile("razuzaza.db.away", "razuzaza.db")); }
-
-    void Execute(const wxString& sql)
-    {
-        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) { db.ExecuteUpdate(sql); }));
     }
 
     wxString Insert(const MemoRecord& memo)
@@ -83,30 +75,10 @@ public:
     // One TMemo row: column name to its text, "NULL" for NULL.
     std::map<std::string, wxString> Row(const wxString& pk)
     {
-        std::map<std::string, wxString> row;
-        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
-            wxSQLite3Statement st = db.PrepareStatement("select * from TMemo where pk = ?");
-            st.Bind(1, pk);
-            wxSQLite3ResultSet rs = st.ExecuteQuery();
-            if (!rs.NextRow())
-                return;
-            for (int c = 0; c < rs.GetColumnCount(); ++c)
-                row[std::string(rs.GetColumnName(c).utf8_str())] =
-                    rs.IsNull(c) ? wxString("NULL") : rs.GetAsString(c);
-        }));
-        return row;
+        return StoredRow("TMemo", pk);
     }
 
-    std::vector<wxString> Keys()
-    {
-        std::vector<wxString> keys;
-        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
-            wxSQLite3ResultSet rs = db.ExecuteQuery("select pk from TMemo order by pk");
-            while (rs.NextRow())
-                keys.push_back(rs.GetAsString(0));
-        }));
-        return keys;
-    }
+    std::vector<wxString> Keys() { return StoredKeys("TMemo"); }
 
     testsupport::ProgramFolder m_folder;
     std::vector<NotebookDialog*> m_dialogs;

@@ -35,10 +35,7 @@ protected:
     // The pane as the main window makes it, in a frame of the given size.
     NotebookPane* Build(const wxSize& size = wxSize(1100, 700))
     {
-        m_frame = new wxFrame(nullptr, wxID_ANY, "memos", wxDefaultPosition, size);
-        m_pane = new NotebookPane(m_frame);
-        testsupport::ShowAtSize(m_frame, size);
-        return m_pane;
+        return m_pane = testsupport::ShowPane<NotebookPane>(&m_frame, "memos", size);
     }
 
     // A memo as the editor stores it.
@@ -57,41 +54,19 @@ protected:
 
     wxTreeListCtrl* Tree() { return m_pane->m_tree; }
 
-    std::vector<wxTreeItemId> Rows()
-    {
-        std::vector<wxTreeItemId> rows;
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId item = Tree()->GetFirstChild(Tree()->GetRootItem(), cookie);
-             item.IsOk(); item = Tree()->GetNextSibling(item))
-            rows.push_back(item);
-        return rows;
-    }
+    std::vector<wxTreeItemId> Rows() { return testsupport::ListRows(Tree()); }
 
     // The titles in the list, in its order: "甲,乙".
-    std::string Titles()
-    {
-        std::string text;
-        for (const wxTreeItemId& item : Rows()) {
-            if (!text.empty())
-                text += ",";
-            text += Tree()->GetItemText(item, NotebookPane::ColumnTitle).utf8_string();
-        }
-        return text;
-    }
+    std::string Titles() { return testsupport::ListedTexts(Tree(), NotebookPane::ColumnTitle); }
 
     wxTreeItemId RowOf(const wxString& title)
     {
-        for (const wxTreeItemId& item : Rows())
-            if (Tree()->GetItemText(item, NotebookPane::ColumnTitle) == title)
-                return item;
-        ADD_FAILURE() << "no row " << title.utf8_string();
-        return wxTreeItemId();
+        return testsupport::RowWithText(Tree(), NotebookPane::ColumnTitle, title);
     }
 
     wxString SelectedTitle()
     {
-        const wxTreeItemId item = Tree()->GetSelection();
-        return item.IsOk() ? Tree()->GetItemText(item, NotebookPane::ColumnTitle) : wxString();
+        return testsupport::SelectedText(Tree(), NotebookPane::ColumnTitle);
     }
 
     void Select(const wxString& title) { Tree()->SelectItem(RowOf(title)); }
@@ -122,13 +97,7 @@ protected:
     // Answers the next editor run with `drive`, which gets the editor.
     static void DriveEditor(std::function<void(NotebookDialog&)> drive)
     {
-        Dialogs::Drive([drive](wxDialog& d) {
-            auto* editor = dynamic_cast<NotebookDialog*>(&d);
-            ASSERT_NE(editor, nullptr) << "not the memo editor: " << d.GetName().utf8_string();
-            drive(*editor);
-            if (editor->IsModal())
-                editor->EndModal(1);
-        });
+        testsupport::DriveEditor(drive);
     }
 
     wxFrame* m_frame = nullptr;

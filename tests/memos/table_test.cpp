@@ -11,22 +11,14 @@
 #include "memos/MemoTable.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/StoredData.h"
 
 namespace {
 
-class MemoTableTest : public testing::Test {
+class MemoTableTest : public testing::Test, public testsupport::StoredData {
 protected:
     // Runs `body` on a fresh connection; a database error fails the test.
-    void Run(const std::function<void(wxSQLite3Database&)>& body)
-    {
-        wxString error;
-        EXPECT_TRUE(TryDatabaseAction(body, &error)) << error;
-    }
-
-    void Execute(const wxString& sql)
-    {
-        Run([&](wxSQLite3Database& db) { db.ExecuteUpdate(sql); });
-    }
+    void Run(const std::function<void(wxSQLite3Database&)>& body) { RunSql(body); }
 
     wxString Insert(const MemoRecord& memo)
     {
@@ -38,18 +30,7 @@ protected:
     // One TMemo row: column name to its text, "NULL" for NULL.
     std::map<std::string, wxString> Row(const wxString& pk)
     {
-        std::map<std::string, wxString> row;
-        Run([&](wxSQLite3Database& db) {
-            wxSQLite3Statement st = db.PrepareStatement("select * from TMemo where pk = ?");
-            st.Bind(1, pk);
-            wxSQLite3ResultSet rs = st.ExecuteQuery();
-            if (!rs.NextRow())
-                return;
-            for (int c = 0; c < rs.GetColumnCount(); ++c)
-                row[std::string(rs.GetColumnName(c).utf8_str())] =
-                    rs.IsNull(c) ? wxString("NULL") : rs.GetAsString(c);
-        });
-        return row;
+        return StoredRow("TMemo", pk);
     }
 
     std::vector<MemoListRow> List(const MemoFilter& filter)

@@ -31,10 +31,7 @@ protected:
     // The pane as the main window makes it, in a frame of the given size.
     PlanPanel* Build(const wxSize& size = wxSize(1100, 700))
     {
-        m_frame = new wxFrame(nullptr, wxID_ANY, "plans", wxDefaultPosition, size);
-        m_pane = new PlanPanel(m_frame);
-        testsupport::ShowAtSize(m_frame, size);
-        return m_pane;
+        return m_pane = testsupport::ShowPane<PlanPanel>(&m_frame, "plans", size);
     }
 
     // A plan as the editor stores it, with what the tree shows of it.
@@ -87,11 +84,7 @@ protected:
         return wxTreeItemId();
     }
 
-    wxString SelectedTitle()
-    {
-        const wxTreeItemId item = Tree()->GetSelection();
-        return item.IsOk() ? Tree()->GetItemText(item, PlanPanel::ColumnTitle) : wxString();
-    }
+    wxString SelectedTitle() { return testsupport::SelectedText(Tree(), PlanPanel::ColumnTitle); }
 
     void Select(const wxString& title) { Tree()->SelectItem(TreeRow(title)); }
 
@@ -118,13 +111,7 @@ protected:
     // Answers the next editor run with `drive`, which gets the editor.
     static void DriveEditor(std::function<void(PlanDialog&)> drive)
     {
-        testsupport::Dialogs::Drive([drive](wxDialog& d) {
-            auto* editor = dynamic_cast<PlanDialog*>(&d);
-            ASSERT_NE(editor, nullptr) << "not the plan editor: " << d.GetName().utf8_string();
-            drive(*editor);
-            if (editor->IsModal())
-                editor->EndModal(1);
-        });
+        testsupport::DriveEditor(drive);
     }
 
     wxFrame* m_frame = nullptr;

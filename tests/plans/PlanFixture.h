@@ -16,10 +16,11 @@
 #include "tests/plans/PlanDriver.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/StoredData.h"
 
 namespace plantest {
 
-class PlanFixture : public testing::Test {
+class PlanFixture : public testing::Test, public testsupport::StoredData {
 protected:
     void SetUp() override { GlobalConfig::LoadConfig(); }
 
@@ -28,15 +29,6 @@ protected:
         for (PlanDialog* d : m_dialogs)
             d->Destroy();
         testsupport::Flush();
-    }
-
-    // The database file out of the way, so every action fails, and back.
-    void BreakDatabase() { ASSERT_TRUE(wxRenameFile("razuzaza.db", "razuzaza.db.away")); }
-    void MendDatabase() { ASSERT_TRUE(wxRenameFile("razuzaza.db.away", "razuzaza.db")); }
-
-    void Execute(const wxString& sql)
-    {
-        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) { db.ExecuteUpdate(sql); }));
     }
 
     // Points plan `pk` at another parent, as only a database changed by
@@ -62,30 +54,10 @@ protected:
     // One TPlan row: column name to its text, "NULL" for NULL.
     std::map<std::string, wxString> Row(const wxString& pk)
     {
-        std::map<std::string, wxString> row;
-        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
-            wxSQLite3Statement st = db.PrepareStatement("select * from TPlan where pk = ?");
-            st.Bind(1, pk);
-            wxSQLite3ResultSet rs = st.ExecuteQuery();
-            if (!rs.NextRow())
-                return;
-            for (int c = 0; c < rs.GetColumnCount(); ++c)
-                row[std::string(rs.GetColumnName(c).utf8_str())] =
-                    rs.IsNull(c) ? wxString("NULL") : rs.GetAsString(c);
-        }));
-        return row;
+        return StoredRow("TPlan", pk);
     }
 
-    std::vector<wxString> Keys()
-    {
-        std::vector<wxString> keys;
-        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
-            wxSQLite3ResultSet rs = db.ExecuteQuery("select pk from TPlan order by pk");
-            while (rs.NextRow())
-                keys.push_back(rs.GetAsString(0));
-        }));
-        return keys;
-    }
+    std::vector<wxString> Keys() { return StoredKeys("TPlan"); }
 
     wxString Insert(const PlanRecord& plan, bool asOccurrence = false)
     {

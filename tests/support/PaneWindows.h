@@ -1,10 +1,13 @@
 // Windows of the main window's panes under test: a frame shown at a size the
-// window manager has settled, the events a pane's list sends, its pop-up
-// menu opened by a right click, and where the focus is.
+// window manager has settled, the rows of a pane's list read back as the
+// user sees them, the events the list sends, its pop-up menu opened by a
+// right click, the editor a command runs, and where the focus is.
 #pragma once
 
 #include <dlfcn.h>
 
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,9 +36,75 @@ inline void ShowAtSize(wxFrame* frame, const wxSize& size)
     Flush();
 }
 
+// The pane as the main window makes it, in a frame of `size` of its own,
+// shown; `*frame` gets the frame, which the test destroys.
+template <class Pane>
+Pane* ShowPane(wxFrame** frame, const wxString& title, const wxSize& size)
+{
+    *frame = new wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, size);
+    auto* pane = new Pane(*frame);
+    ShowAtSize(*frame, size);
+    return pane;
+}
+
+// The rows of a list under its hidden root, in list order.  (Templates, so
+// the toolkit's control of the same name need not be kept apart here.)
+template <class Tree>
+std::vector<wxTreeItemId> ListRows(Tree* tree)
+{
+    std::vector<wxTreeItemId> rows;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie); item.IsOk();
+         item = tree->GetNextSibling(item))
+        rows.push_back(item);
+    return rows;
+}
+
+// The texts of `column` of the listed rows, in list order: "a,b,c".
+template <class Tree>
+std::string ListedTexts(Tree* tree, int column)
+{
+    std::string text;
+    for (const wxTreeItemId& item : ListRows(tree))
+        text += (text.empty() ? "" : ",") + tree->GetItemText(item, column).utf8_string();
+    return text;
+}
+
+// The listed row whose `column` reads `text`; a failure when there is none.
+template <class Tree>
+wxTreeItemId RowWithText(Tree* tree, int column, const wxString& text)
+{
+    for (const wxTreeItemId& item : ListRows(tree))
+        if (tree->GetItemText(item, column) == text)
+            return item;
+    ADD_FAILURE() << "no row " << text.utf8_string();
+    return wxTreeItemId();
+}
+
+// The text of `column` of the selected row; empty when nothing is selected.
+template <class Tree>
+wxString SelectedText(Tree* tree, int column)
+{
+    const wxTreeItemId item = tree->GetSelection();
+    return item.IsOk() ? tree->GetItemText(item, column) : wxString();
+}
+
+// Answers the next modal run, which must be an `Editor`'s, with `drive`;
+// the run ends then, if `drive` did not end it.
+template <class Editor>
+void DriveEditor(std::function<void(Editor&)> drive)
+{
+    Dialogs::Drive([drive](wxDialog& d) {
+        auto* editor = dynamic_cast<Editor*>(&d);
+        ASSERT_NE(editor, nullptr) << "not the editor expected: " << d.GetName().utf8_string();
+        drive(*editor);
+        if (editor->IsModal())
+            editor->EndModal(1);
+    });
+}
+
 // A list event as the tree-list control sends it: its id, the control as
-// object.  (A template, so the toolkit's control of the same name need not
-// be kept apart here.)
+// object.
 template <class Tree>
 void SendTreeEvent(Tree* tree, wxEventType type, const wxTreeItemId& item)
 {

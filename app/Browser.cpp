@@ -1,7 +1,10 @@
 #include "app/Browser.h"
 
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/utils.h>
+
+#include "app/Messages.h"
 
 namespace {
 
@@ -29,4 +32,12 @@ Browser& Browser::Current()
 void Browser::SetCurrent(Browser* browser)
 {
     g_current = browser;
+}
+
+bool OpenInBrowser(const wxString& url)
+{
+    if (Browser::Current().Open(url))
+        return true;
+    ShowMessage(wxString::Format(_(L"不能打开网页：%s"), url));
+    return false;
 }

@@ -15,3 +15,8 @@ public:
     // Puts `browser` in place of the desktop's; null puts it back.
     static void SetCurrent(Browser* browser);
 };
+
+// Opens `url` in the browser the program uses; when none starts, says so in
+// the program's own message ("不能打开网页：" and the address) and returns
+// false.
+bool OpenInBrowser(const wxString& url);

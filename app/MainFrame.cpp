@@ -87,6 +87,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_UPDATE_UI(ID_LANGUAGE_CHINESE, MainFrame::OnUpdateUI)
     EVT_UPDATE_UI(ID_LANGUAGE_ENGLISH, MainFrame::OnUpdateUI)
     EVT_ICONIZE(MainFrame::OnIconize)
+    EVT_ACTIVATE(MainFrame::OnActivate)
     EVT_CLOSE(MainFrame::OnClose)
 wxEND_EVENT_TABLE()
 // clang-format on
@@ -329,8 +330,7 @@ void MainFrame::OnMenuCommand(wxCommandEvent& event)
     case ID_WEB_SITE:
         // The program's web page is its own help, read from the program's
         // folder: nothing is fetched from outside.
-        if (!Browser::Current().Open(HelpSystem::StartPageUrl()))
-            ShowMessage(wxString::Format(_(L"不能打开网页：%s"), HelpSystem::StartPageUrl()));
+        OpenInBrowser(HelpSystem::StartPageUrl());
         break;
     }
 }
@@ -475,6 +475,21 @@ void MainFrame::OnIconize(wxIconizeEvent& event)
     // instance check would refuse every new start: it stays a minimise.
     if (event.IsIconized() && HasVisibleTrayIcon())
         Hide();
+}
+
+// The window manager may activate the main window, and raise it, while a
+// modal window is up over it: at start-up the main window is mapped after the
+// tips or the reminders have gone up, and comes up over them.  The program
+// then looks frozen behind its own window, so the modal window is brought
+// back on top.
+void MainFrame::OnActivate(wxActivateEvent& event)
+{
+    event.Skip();
+    if (!event.GetActive())
+        return;
+    const std::vector<wxDialog*> runs = ModalRuns();
+    if (!runs.empty())
+        runs.back()->Raise();
 }
 
 void MainFrame::OnClose(wxCloseEvent&)

@@ -83,6 +83,7 @@ private:
     void OnDatabaseReplaced(wxCommandEvent& event);
     void OnUpdateUI(wxUpdateUIEvent& event);
     void OnIconize(wxIconizeEvent& event);
+    void OnActivate(wxActivateEvent& event);
     void OnClose(wxCloseEvent& event);
 
     void RunBackupDialog(int page);

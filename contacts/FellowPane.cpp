@@ -1,15 +1,271 @@
 #include "contacts/FellowPane.h"
 
+#include <vector>
+
+#include <wx/intl.h>
+#include <wx/menu.h>
+
+#include "app/Database.h"
+#include "app/EventLinks.h"
 #include "app/GlobalConfig.h"
+#include "app/Messages.h"
+#include "contacts/FellowDialog.h"
+#include "contacts/FellowTable.h"
+#include "treelist/wxTreeListCtrl"
+
+namespace {
+
+// The key of the hidden root; like an empty key it names no contact.
+const wxString kRootKey = wxS("0");
+
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(FellowPane, UI_FellowPane)
+    EVT_MENU(FellowPane::ID_MENU_NEW, FellowPane::OnNew)
+    EVT_MENU(FellowPane::ID_MENU_MODIFY, FellowPane::OnModify)
+    EVT_MENU(FellowPane::ID_MENU_DELETE, FellowPane::OnDelete)
+    EVT_MENU(FellowPane::ID_MENU_QUERY, FellowPane::OnQuery)
+wxEND_EVENT_TABLE()
+// clang-format on
 
 FellowPane::FellowPane(wxWindow* parent)
     : UI_FellowPane(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, -1),
                     wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE)
 {
+    BuildTree();
+    ConnectTreeEvents(true);
+    RefreshList();
     ApplySkin();
+}
+
+FellowPane::~FellowPane()
+{
+    // The list outlives this part of the pane; nothing it sends while it
+    // goes may reach the handlers here.
+    ConnectTreeEvents(false);
+}
+
+void FellowPane::BuildTree()
+{
+    m_tree = new wxTreeListCtrl(m_listPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT, wxDefaultValidator,
+                                wxTreeListCtrlNameStr);
+    m_tree->SetWindowStyle(wxTR_NO_LINES | wxTR_ROW_LINES | wxTR_HIDE_ROOT | wxTR_COLUMN_LINES |
+                           wxTR_FULL_ROW_HIGHLIGHT);
+    m_tree->SetLineSpacing(5);
+    m_listSizer->Add(m_tree, 0, wxEXPAND, 0);
+
+    const wxString titles[ColumnCount] = {_(L"序号"), _(L"pk"),       _(L"姓名"), _(L"分类"),
+                                          _(L"手机号码"), _(L"Email"), _(L"家庭住址")};
+    for (const wxString& title : titles)
+        m_tree->AddColumn(title, 100, wxALIGN_LEFT, -1, true, false);
+    const int widths[ColumnCount] = {0, 0, 100, 100, 150, 150, 350};
+    for (int c = 0; c < ColumnCount; ++c)
+        m_tree->SetColumnWidth(c, widths[c]);
+    m_tree->SetColumnAlignment(ColumnRow, wxALIGN_CENTER);
+    m_tree->SetMainColumn(ColumnRow);
+    m_tree->Refresh();
+}
+
+void FellowPane::ConnectTreeEvents(bool connect)
+{
+    const EventLinks link(this, connect);
+    link(m_tree, wxEVT_TREE_ITEM_ACTIVATED, wxTreeEventHandler(FellowPane::OnItemActivated));
+    link(m_tree, wxEVT_TREE_ITEM_RIGHT_CLICK, wxTreeEventHandler(FellowPane::OnItemRightClick));
+    link(m_tree, wxEVT_TREE_SEL_CHANGED, wxTreeEventHandler(FellowPane::OnSelChanged));
 }
 
 void FellowPane::ApplySkin()
 {
-    SetBackgroundColour(*GlobalConfig::m_systemSkin->m_bgColour);
+    const wxColour& background = *GlobalConfig::m_systemSkin->m_bgColour;
+    const wxColour& edit = *GlobalConfig::m_systemSkin->m_editBgColour;
+    for (wxWindow* w : std::initializer_list<wxWindow*>{m_leftPanel, m_rightPanel, m_newButton,
+                                                        m_modifyButton, m_deleteButton,
+                                                        m_queryButton})
+        w->SetBackgroundColour(background);
+    for (wxWindow* w : std::initializer_list<wxWindow*>{
+             m_tree, m_nameSearchText, m_mobileSearchText, m_categorySearchCombo,
+             m_emailSearchText, m_corporationSearchText, m_headshipSearchText,
+             m_homeaddrSearchText})
+        w->SetBackgroundColour(edit);
+}
+
+void FellowPane::RefreshList()
+{
+    m_tree->DeleteRoot();
+    const wxTreeItemId root = m_tree->AddRoot(kRootKey);
+    m_tree->SetItemText(root, ColumnCategory, _(L"我的人脉"));
+
+    FellowFilter filter;
+    filter.name = m_nameFilter;
+    filter.mobile = m_mobileFilter;
+    filter.email = m_emailFilter;
+    filter.category = m_categoryFilter;
+    filter.corporation = m_corporationFilter;
+    filter.headship = m_headshipFilter;
+    filter.homeaddr = m_homeaddrFilter;
+    std::vector<FellowListRow> rows;
+    wxArrayString categories;
+    bool haveCategories = false;
+    // A failed read keeps the rows read before it, and the category choices
+    // as they were.
+    RunDatabaseAction([&](wxSQLite3Database& db) {
+        FellowTable::List(db, filter, &rows);
+        categories = FellowTable::Categories(db);
+        haveCategories = true;
+    });
+
+    const wxString rowFormat = wxS("%d");
+    const wxColour shade = ShadeColour();
+    for (size_t n = 0; n < rows.size(); ++n) {
+        const FellowListRow& row = rows[n];
+        const wxTreeItemId item = m_tree->AppendItem(root, wxString::Format(rowFormat, int(n + 1)));
+        if (n % 2)
+            m_tree->SetItemBackgroundColour(item, shade);
+        m_tree->SetItemText(item, ColumnKey, row.pk);
+        m_tree->SetItemText(item, ColumnName, row.name);
+        m_tree->SetItemText(item, ColumnCategory, row.category);
+        m_tree->SetItemText(item, ColumnMobile, row.mobile);
+        m_tree->SetItemText(item, ColumnEmail, row.email);
+        m_tree->SetItemText(item, ColumnHomeaddr, row.homeaddr);
+        if (n == 0)
+            m_tree->SelectItem(item);
+    }
+    if (haveCategories)
+        RefillCategories(categories);
+
+    m_tree->ExpandAll(root);
+    UpdateButtons();
+}
+
+// What the field shows, typed or chosen, stays: the search in force is
+// that text, and an empty field would hide it.
+void FellowPane::RefillCategories(const wxArrayString& categories)
+{
+    const wxString shown = m_categorySearchCombo->GetValue();
+    m_categorySearchCombo->Set(categories);
+    m_categorySearchCombo->ChangeValue(shown);
+}
+
+wxString FellowPane::SelectedKey() const
+{
+    const wxTreeItemId item = m_tree->GetSelection();
+    if (!item.IsOk())
+        return wxString();
+    const wxString key = m_tree->GetItemText(item, ColumnKey);
+    return key == kRootKey ? wxString() : key;
+}
+
+void FellowPane::UpdateButtons()
+{
+    const bool selected = !SelectedKey().empty();
+    m_modifyButton->Enable(selected);
+    m_deleteButton->Enable(selected);
+}
+
+// The editor lives for one modal run; the list is read again whatever the
+// user did in it.
+void FellowPane::RunEditor(int isEdit, const wxString& pk)
+{
+    auto* dialog = new FellowDialog(this, isEdit, pk);
+    dialog->ShowModal();
+    dialog->Destroy();
+    RefreshList();
+}
+
+void FellowPane::EditSelected()
+{
+    const wxString key = SelectedKey();
+    if (!key.empty())
+        RunEditor(1, key);
+}
+
+void FellowPane::OnNew(wxCommandEvent& event)
+{
+    RunEditor(0, wxString());
+}
+
+void FellowPane::OnModify(wxCommandEvent& event)
+{
+    EditSelected();
+}
+
+void FellowPane::OnItemActivated(wxTreeEvent& event)
+{
+    EditSelected();
+}
+
+void FellowPane::OnDelete(wxCommandEvent& event)
+{
+    const wxTreeItemId item = m_tree->GetSelection();
+    const wxString key = SelectedKey();
+    if (key.empty())
+        return;
+    if (!AskYesNo(_(L"确实删除'") + m_tree->GetItemText(item, ColumnName) + _(L"'? "), this))
+        return;
+    // The contact and its whole log, or, when anything fails, neither.
+    if (!RunDatabaseAction([&](wxSQLite3Database& db) { FellowTable::DeleteWithLog(db, key); }))
+        return;
+
+    // Only this row goes: the others keep their numbers and shading until
+    // the next reload.  The list hands the selection on to the next row.
+    m_tree->Delete(item);
+    UpdateButtons();
+}
+
+void FellowPane::OnQuery(wxCommandEvent& event)
+{
+    m_nameFilter = m_nameSearchText->GetValue();
+    m_mobileFilter = m_mobileSearchText->GetValue();
+    // What the field shows: a category typed in counts as much as one chosen.
+    m_categoryFilter = m_categorySearchCombo->GetValue();
+    m_emailFilter = m_emailSearchText->GetValue();
+    m_corporationFilter = m_corporationSearchText->GetValue();
+    m_headshipFilter = m_headshipSearchText->GetValue();
+    m_homeaddrFilter = m_homeaddrSearchText->GetValue();
+    RefreshList();
+    const int chosen = m_categorySearchCombo->FindString(m_categoryFilter, true);
+    if (chosen != wxNOT_FOUND)
+        m_categorySearchCombo->SetSelection(chosen);
+}
+
+void FellowPane::OnSelChanged(wxTreeEvent& event)
+{
+    UpdateButtons();
+}
+
+void FellowPane::OnItemRightClick(wxTreeEvent& event)
+{
+    wxMenu menu;
+    const struct {
+        int id;
+        const wchar_t* text;
+    } items[] = {
+        {ID_MENU_NEW, L"新建"},
+        {ID_MENU_MODIFY, L"修改"},
+        {ID_MENU_DELETE, L"删除"},
+        {ID_MENU_QUERY, L"查询"},
+    };
+    for (const auto& item : items)
+        menu.Append(item.id, wxGetTranslation(item.text), wxEmptyString, wxITEM_NORMAL);
+    const bool selected = !SelectedKey().empty();
+    menu.Enable(ID_MENU_MODIFY, selected);
+    menu.Enable(ID_MENU_DELETE, selected);
+    // At the mouse pointer.
+    PopupMenu(&menu);
+}
+
+void FellowPane::OnPaint(wxPaintEvent& event)
+{
+    m_newButton->SetDefault();
+    event.Skip();
+}
+
+void FellowPane::OnSize(wxSizeEvent& event)
+{
+    m_splitter->SetSashPosition(GetSize().x - kSearchSideWidth, true);
+    if (GetAutoLayout())
+        Layout();
+    event.Skip();
 }

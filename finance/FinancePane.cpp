@@ -283,7 +283,7 @@ void FinancePane::OnPaint(wxPaintEvent& event)
 
 void FinancePane::OnSize(wxSizeEvent& event)
 {
-    m_splitter->SetSashPosition(GetSize().x - kSearchSideWidthOnResize, true);
+    m_splitter->SetSashPosition(GetSize().x - SearchSideWidth(kSearchSideWidthOnResize), true);
     if (GetAutoLayout())
         Layout();
     event.Skip();

@@ -1,5 +1,7 @@
 #include "finance/UI_FinancePane.h"
 
+#include <algorithm>
+
 #include <wx/intl.h>
 #include <wx/statbox.h>
 
@@ -159,7 +161,7 @@ void UI_FinancePane::BuildSearchSide()
                                          wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     m_fromDateCaption->Wrap(-1);
     m_fromDatePicker = OptionalDayPicker(m_searchPanel);
-    m_fromDatePicker->SetMinSize(wxSize(180, -1));
+    m_fromDatePicker->SetMinSize(wxSize(kSearchFieldWidth, -1));
     m_toDateCaption = Label(m_searchPanel, _(L"截止日期"));
     m_toDatePicker = OptionalDayPicker(m_searchPanel);
     m_typeCaption = Label(m_searchPanel, _(L"收支"));
@@ -176,6 +178,10 @@ void UI_FinancePane::BuildSearchSide()
                                     L"手机费", L"买衣服", L"买家电", L"买家私", L"其它"})
         m_categoryCombo->Append(wxGetTranslation(category));
     m_queryButton = Button(m_searchPanel, _(L"查询"));
+    // The type and the category take the width of the column they share
+    // with the start picker: a long stored category must not widen it.
+    m_typeChoice->SetMinSize(wxSize(kSearchFieldWidth, -1));
+    m_categoryCombo->SetMinSize(wxSize(kSearchFieldWidth, -1));
 
     const struct {
         wxWindow* caption;
@@ -200,9 +206,14 @@ void UI_FinancePane::BuildSearchSide()
     Finish(m_rightPanel, rightSizer);
 }
 
+int UI_FinancePane::SearchSideWidth(int least) const
+{
+    return std::max(least, m_rightPanel->GetBestSize().x + m_splitter->GetSashSize());
+}
+
 void UI_FinancePane::OnSplitterIdle(wxIdleEvent& event)
 {
-    m_splitter->SetSashPosition(-kSearchSideWidth, true);
+    m_splitter->SetSashPosition(-SearchSideWidth(kSearchSideWidth), true);
     m_splitter->Disconnect(wxEVT_IDLE, wxIdleEventHandler(UI_FinancePane::OnSplitterIdle),
                            nullptr, this);
 }

@@ -22,6 +22,13 @@ public:
 
     // Where the sash stands at first, counted from the pane's right edge.
     static constexpr int kSearchSideWidth = 250;
+    // The start picker's width; the other fields share its column.
+    static constexpr int kSearchFieldWidth = 180;
+
+    // The width of the search side, counted from the pane's right edge:
+    // `least`, or more where the captions need it (the English ones are
+    // longer), so that no field is squeezed below the width of its column.
+    int SearchSideWidth(int least) const;
 
     wxPanel* m_leftPanel;
     wxPanel* m_listGroupPanel;

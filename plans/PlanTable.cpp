@@ -33,11 +33,15 @@ const char* const UpdateStatement = "update TPlan set " PLAN_ASSIGNMENTS " where
 const char* const InsertOccurrenceStatement =
     "insert into TPlan(" PLAN_COLUMNS ",parent,rcounted) values(" PLAN_PLACEHOLDERS ",?,?)";
 
-// The pane's list.  Both texts are patterns bound as values; a NULL title or
+// The pane's list.  Every text is a pattern bound as a value; a NULL title or
 // status counts as empty, so such a row is listed when nothing is searched.
+// A status is looked for in each form it may be stored in (ListStatusOr
+// adds one more).
 const char* const ListStatement =
     "select pk,title,beginday,endday,important,urgency,status,progress,reminding,repeat,parent "
-    "from TPlan where ifnull(title,'') like ? and ifnull(status,'') like ?";
+    "from TPlan where ifnull(title,'') like ? and (ifnull(status,'') like ?";
+const char* const ListStatusOr = " or ifnull(status,'') like ?";
+const char* const ListStatusEnd = ")";
 const char* const ListFromDay = " and beginday >= ?";
 const char* const ListToDay = " and beginday <= ?";
 const char* const ListOrder = " order by beginday asc";
@@ -307,7 +311,18 @@ int Update(wxSQLite3Database& db, const PlanRecord& plan, const wxString& pk)
 
 void List(wxSQLite3Database& db, const PlanFilter& filter, std::vector<PlanListRow>* rows)
 {
+    // A status from the list is found whichever UI language stored it.
+    wxArrayString statuses;
+    const int listed = StatusList().Find(filter.status);
+    if (listed == wxNOT_FOUND)
+        statuses.Add(filter.status);
+    else
+        statuses = StatusList().Forms(listed);
+
     wxString sql = ListStatement;
+    for (size_t n = 1; n < statuses.size(); ++n)
+        sql += ListStatusOr;
+    sql += ListStatusEnd;
     if (filter.fromDay.IsValid())
         sql += ListFromDay;
     if (filter.toDay.IsValid())
@@ -317,7 +332,8 @@ void List(wxSQLite3Database& db, const PlanFilter& filter, std::vector<PlanListR
     wxSQLite3Statement st = db.PrepareStatement(sql);
     int i = 1;
     st.Bind(i++, "%" + filter.title + "%");
-    st.Bind(i++, "%" + filter.status + "%");
+    for (const wxString& status : statuses)
+        st.Bind(i++, "%" + status + "%");
     if (filter.fromDay.IsValid())
         st.Bind(i++, FormatDay(filter.fromDay));
     if (filter.toDay.IsValid())

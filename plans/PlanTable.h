@@ -64,7 +64,8 @@ struct PlanRecord {
 // restrict the list.
 struct PlanFilter {
     wxString title;       // text the title contains; '%' and '_' act as wildcards
-    wxString status;      // text the status contains, likewise
+    wxString status;      // text the status contains, likewise; a listed
+                          // status in either UI language's form
     wxDateTime fromDay;   // first begin day listed
     wxDateTime toDay;     // last begin day listed
 };

@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 
 #include "app/Browser.h"
+#include "app/DialogKeys.h"
 #include "app/GlobalConfig.h"
 #include "app/HelpSystem.h"
 
@@ -33,6 +34,7 @@ AboutDialog::AboutDialog(wxWindow* parent)
     GetSizer()->Fit(this);
     ApplySkin();
     Centre(wxBOTH);
+    CloseOnEscape(this);
 }
 
 void AboutDialog::ApplySkin()
@@ -49,6 +51,7 @@ void AboutDialog::OnPictureRightUp(wxMouseEvent&)
 void AboutDialog::OnWebLink(wxHyperlinkEvent& event)
 {
     // Opened here rather than by the toolkit, which would put up a warning
-    // box of its own when no browser starts.
-    Browser::Current().Open(event.GetURL());
+    // box of its own when no browser starts; the program's message says so
+    // instead.
+    OpenInBrowser(event.GetURL());
 }

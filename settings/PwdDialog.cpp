@@ -4,6 +4,7 @@
 
 #include "app/ConfigTable.h"
 #include "app/Database.h"
+#include "app/DialogKeys.h"
 #include "app/GlobalConfig.h"
 #include "app/Messages.h"
 #include "app/Password.h"
@@ -13,6 +14,7 @@ PwdDialog::PwdDialog(wxWindow* parent)
                    wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX, wxS("wn_pwd"))
 {
     ApplySkin();
+    CloseOnEscape(this);
 }
 
 void PwdDialog::ApplySkin()

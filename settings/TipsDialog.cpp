@@ -5,6 +5,7 @@
 
 #include <wx/intl.h>
 
+#include "app/DialogKeys.h"
 #include "app/GlobalConfig.h"
 
 TipsDialog::TipsDialog(wxWindow* parent)
@@ -27,6 +28,7 @@ TipsDialog::TipsDialog(wxWindow* parent)
     m_currentTip = std::rand() % m_tipCount;
     ShowTip();
     ApplySkin();
+    CloseOnEscape(this);
 }
 
 void TipsDialog::ShowTip()

@@ -1,5 +1,7 @@
 #include "settings/UI_BackupDialog.h"
 
+#include <algorithm>
+
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -68,10 +70,18 @@ void UI_BackupDialog::BuildPage(wxPanel* page, wxPanel** spacer, wxStaticText** 
     *hint = Label(page, hintText);
     (*hint)->SetFont(wxFont(wxNORMAL_FONT->GetPointSize(), wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
                             wxFONTWEIGHT_BOLD, false, wxEmptyString));
+    // GTK measures a label of a page not shown yet in the font it had
+    // before, and the bold one is wider: the hint asks for its text's width
+    // itself, or the dialog, which cannot be resized, cuts it short.
+    (*hint)->SetMinSize(
+        wxSize(std::max((*hint)->GetBestSize().x, (*hint)->GetTextExtent(hintText).x), -1));
     sizer->Add(*hint, 0, wxTOP | wxLEFT | wxRIGHT, 20);
 
     auto* box = new wxStaticBoxSizer(new wxStaticBox(page, wxID_ANY, boxLabel), wxVERTICAL);
-    box->Add(picker, 0, wxALL, 5);
+    // Wide enough to read a path in the program's folder: at its own size
+    // GTK's text field shows a dozen letters of it.
+    picker->SetMinSize(wxSize(kPickerWidth, -1));
+    box->Add(picker, 0, wxALL | wxEXPAND, 5);
     sizer->Add(box, 1, wxEXPAND, 5);
 
     *buttonPanel = Panel(page);

@@ -15,6 +15,9 @@ public:
                     const wxSize& size, long style, const wxString& name);
     ~UI_BackupDialog() override;
 
+    // The least width of the folder and file pickers.
+    static constexpr int kPickerWidth = 440;
+
 protected:
     virtual void OnBackup(wxCommandEvent& event) { event.Skip(); }
     virtual void OnCloseButton(wxCommandEvent& event) { event.Skip(); }

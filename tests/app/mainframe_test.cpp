@@ -1,5 +1,7 @@
 // The main window built for real in a program folder: panes, menus, toolbar,
 // status bar and the commands behind them.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
@@ -449,4 +451,80 @@ TEST(WindowLookup, FindsWindowsByNameNeverByLabel)
     EXPECT_EQ(FindWindowNamed("wn_about"), nullptr);
     owner->Destroy();
     Flush();
+}
+
+namespace {
+
+// The top-level windows bottom to top as the window manager stacks them.
+// GDK's calls are looked up at run time, as in WaitUntilMapped.
+std::vector<void*> WindowStack()
+{
+    struct List {
+        void* data;
+        List* next;
+        List* prev;
+    };
+    using DefaultScreen = void* (*)();
+    using ScreenStack = List* (*)(void*);
+    using Unref = void (*)(void*);
+    using ListFree = void (*)(List*);
+    static auto screen = reinterpret_cast<DefaultScreen>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
+    static auto stack = reinterpret_cast<ScreenStack>(dlsym(RTLD_DEFAULT, "gdk_screen_get_window_stack"));
+    static auto unref = reinterpret_cast<Unref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+    static auto listFree = reinterpret_cast<ListFree>(dlsym(RTLD_DEFAULT, "g_list_free"));
+    std::vector<void*> windows;
+    if (!screen || !stack || !unref || !listFree)
+        return windows;
+    List* list = stack(screen());
+    for (List* l = list; l; l = l->next) {
+        windows.push_back(l->data);
+        unref(l->data);
+    }
+    listFree(list);
+    return windows;
+}
+
+bool Above(wxWindow* upper, wxWindow* lower)
+{
+    using WidgetWindow = void* (*)(void*);
+    static auto widgetWindow = reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    const std::vector<void*> stack = WindowStack();
+    const auto up = std::find(stack.begin(), stack.end(), widgetWindow(upper->GetHandle()));
+    const auto low = std::find(stack.begin(), stack.end(), widgetWindow(lower->GetHandle()));
+    return up != stack.end() && low != stack.end() && up > low;
+}
+
+} // namespace
+
+// A modal window over the main window is brought back over it when the
+// window manager activates the main window: at start-up the main window is
+// mapped late and came up over the tips or the reminders, and the program
+// looked frozen behind its own window.
+TEST_F(MainWindow, AModalWindowIsBroughtBackOverTheMainWindowWhenThatIsActivated)
+{
+    Load(kBaseIni);
+    Build();
+    mainwindow::WaitUntilMapped(frame);
+    bool lowered = false, broughtBack = false;
+    Dialogs::Drive([&](wxDialog& dialog) {
+        mainwindow::WaitUntilMapped(&dialog);
+        // As at start-up: the main window mapped after the modal window went
+        // up, which the window manager stacks on top and activates.
+        frame->Hide();
+        Settle(5);
+        frame->Show();
+        for (int i = 0; i < 100 && !lowered; ++i) {
+            Settle(1);
+            lowered = Above(frame, &dialog);
+        }
+        for (int i = 0; i < 100 && !broughtBack; ++i) {
+            Settle(1);
+            broughtBack = Above(&dialog, frame);
+        }
+        dialog.EndModal(wxID_CANCEL);
+    });
+    wxDialog dialog(frame, wxID_ANY, "modal", wxDefaultPosition, wxSize(200, 100));
+    dialog.ShowModal();
+    ASSERT_TRUE(lowered || broughtBack) << "the main window never came up";
+    EXPECT_TRUE(broughtBack);
 }

@@ -65,6 +65,37 @@ TEST_F(FinancePaneTest, ListsTheCurrentMonthAtFirst)
     EXPECT_EQ(pane->m_splitter->GetSashPosition(), 300);
 }
 
+TEST_F(FinancePaneTest, TheSearchFieldsAreNeverSqueezedUnderTheirCaptions)
+{
+    // The English captions are longer than the Chinese ones; a long stored
+    // category must not widen the search side either.
+    AddEntry(MonthDay(0), L"支出", wxString('x', 80), "1", L"长分类");
+    for (int lang : {kLangChinese, kLangEnglish}) {
+        SCOPED_TRACE(lang);
+        GlobalConfig::SetLanguage(lang);
+        FinancePane* pane = Build();
+        const auto check = [&](const char* when) {
+            SCOPED_TRACE(when);
+            testsupport::Flush();
+            EXPECT_GE(pane->m_rightPanel->GetSize().x, pane->m_rightPanel->GetBestSize().x);
+            for (wxWindow* field : std::initializer_list<wxWindow*>{
+                     pane->m_fromDatePicker, pane->m_toDatePicker, pane->m_typeChoice, pane->m_categoryCombo})
+                EXPECT_GE(field->GetSize().x, UI_FinancePane::kSearchFieldWidth);
+            const int side = pane->m_splitter->GetClientSize().x - pane->m_splitter->GetSashPosition();
+            EXPECT_LT(side, 400);
+            if (lang == kLangChinese && std::string(when) == "resized") {
+                EXPECT_EQ(side, FinancePane::kSearchSideWidthOnResize);
+            }
+        };
+        check("first shown");
+        m_frame->SetSize(wxSize(1000, 700));
+        check("resized");
+        m_frame->Destroy();
+        m_frame = nullptr;
+        testsupport::Flush();
+    }
+}
+
 TEST_F(FinancePaneTest, RowsShowTheirEntriesAndTheTotalsAreExactToTheFen)
 {
     // Income 0.30 against expenses 0.10 and 0.20: summed as floating point

@@ -207,14 +207,23 @@ TEST_F(PlanPane, RowsWithoutTitleOrStatusAreListed)
     EXPECT_EQ(Outline(), "甲");
 }
 
-// A plan completed under the other UI language is drawn completed too.
-TEST_F(PlanPane, CompletedUnderEitherLanguageIsGrey)
+// A plan completed under the other UI language is drawn completed too, and
+// a status search finds it.
+TEST_F(PlanPane, CompletedUnderEitherLanguageIsGreyAndFound)
 {
     AddPlan(L"中", DayFromToday(0), wxString(), L"已完成");
     AddPlan(L"英", DayFromToday(1), wxString(), "Completed");
     AddPlan(L"未", DayFromToday(2), wxString(), "In progress");
-    Build();
+    PlanPanel* pane = Build();
     EXPECT_EQ(Outline(), "中~,英~,未");
+
+    // And the status search finds it whichever language stored it.
+    pane->m_status->SetSelection(6);
+    ClickQuery(pane);
+    EXPECT_EQ(Outline(), "中~,英~");
+    pane->m_status->SetSelection(2);
+    ClickQuery(pane);
+    EXPECT_EQ(Outline(), "未");
 }
 
 // Under English the day calendar still begins its weeks on Monday (and

@@ -87,6 +87,12 @@ TEST_F(AboutBox, ShowsItsIdentityAndLinksToTheHelp)
     EXPECT_EQ(browser.opened, (std::vector<wxString>{HelpSystem::StartPageUrl()}));
     EXPECT_TRUE(browser.opened[0].StartsWith("file://")) << browser.opened[0];
     EXPECT_TRUE(wxFileExists(m_folder.File("help/index.html")));
+
+    // Where no browser starts, the box says so itself.
+    browser.starts = false;
+    Dialogs::Answer(wxID_OK);
+    about.Link()->SendEvent();
+    EXPECT_EQ(Dialogs::Messages(), (std::vector<wxString>{wxString(L"不能打开网页：") + HelpSystem::StartPageUrl()}));
     about.Destroy();
 }
 

@@ -13,7 +13,9 @@
 #include <wx/notebook.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
+#include "app/GlobalConfig.h"
 #include "app/MainFrameIds.h"
 #include "plans/PlanPanel.h"
 #include "settings/BackupDialog.h"
@@ -155,6 +157,30 @@ TEST_F(BackupDialogTest, OpensOnTheBackupFolderWithItsTextsInPlace)
     EXPECT_NE(driver.Button(0, L"关闭(&C)"), nullptr);
     EXPECT_NE(driver.Button(1, L"恢复(&R)"), nullptr);
     EXPECT_NE(driver.Button(1, L"关闭(&C)"), nullptr);
+}
+
+TEST_F(BackupDialogTest, EveryHintAndPathCanBeReadWholeInEitherLanguage)
+{
+    // The dialog cannot be resized: what it shows at first is all the user
+    // gets.  The hints are bold, which GTK takes into account only once a
+    // page is shown, and the English ones are the longer.
+    for (int lang : {kLangChinese, kLangEnglish}) {
+        SCOPED_TRACE(lang);
+        GlobalConfig::SetLanguage(lang);
+        auto* dialog = new BackupDialog(nullptr);
+        dialog->Show();
+        Flush();
+        Driver driver(*dialog);
+        for (wxStaticText* hint : Descendants<wxStaticText>(dialog))
+            EXPECT_GE(hint->GetSize().x, hint->GetTextExtent(hint->GetLabel()).x) << hint->GetLabel();
+        for (wxPickerBase* picker : std::initializer_list<wxPickerBase*>{driver.Folder(), driver.File()}) {
+            wxTextCtrl* path = picker->GetTextCtrl();
+            EXPECT_GE(path->GetClientSize().x, path->GetTextExtent(path->GetValue()).x) << path->GetValue();
+        }
+        dialog->Destroy();
+        Flush();
+    }
+    GlobalConfig::ReleaseGlobals();
 }
 
 TEST_F(BackupDialogTest, BackupCopiesIntoTheChosenFolderButNeverTheProgramsOwn)

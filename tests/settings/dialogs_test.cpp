@@ -13,6 +13,7 @@
 #include "settings/BackupDialog.h"
 #include "settings/PwdDialog.h"
 #include "settings/SettingDialog.h"
+#include "settings/TipsDialog.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/SkinScope.h"
@@ -71,6 +72,41 @@ TEST_F(SettingsDialogs, CloseRequestEndsTheModalRunAndNeverFails)
         });
         EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL);
         EXPECT_TRUE(closed);
+        dialog->Destroy();
+        Flush();
+    }
+}
+
+TEST_F(SettingsDialogs, EscapeClosesThePasswordTipsAndAboutBoxesAsTheCloseBoxDoes)
+{
+    struct Case {
+        const char* name;
+        std::function<wxDialog*(wxWindow*)> make;
+    };
+    const Case cases[] = {
+        {"wn_pwd", [](wxWindow* p) { return new PwdDialog(p); }},
+        {"wn_tips", [](wxWindow* p) { return new TipsDialog(p); }},
+        {"wn_about", [](wxWindow* p) { return new AboutDialog(p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wxDialog* dialog = c.make(m_owner);
+        Dialogs::Drive([&](wxDialog& d) {
+            // The key as the toolkit reports it: to the window with the
+            // focus first, on up to the dialog.
+            wxWindow* focus = wxWindow::FindFocus();
+            wxWindow* target = focus && wxGetTopLevelParent(focus) == &d ? focus : &d;
+            wxKeyEvent key(wxEVT_CHAR_HOOK);
+            key.m_keyCode = WXK_ESCAPE;
+            key.SetEventObject(target);
+            key.ResumePropagation(wxEVENT_PROPAGATE_MAX);
+            target->GetEventHandler()->ProcessEvent(key);
+            if (d.IsModal()) {
+                ADD_FAILURE() << "still open after Escape";
+                d.EndModal(99);
+            }
+        });
+        EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL);
         dialog->Destroy();
         Flush();
     }

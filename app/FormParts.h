@@ -3,10 +3,11 @@
 // sizer once its children are in it.
 #pragma once
 
-#include <wx/datectrl.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+
+#include "app/DatePicker.h"
 
 namespace form {
 
@@ -30,17 +31,12 @@ inline wxFlexGridSizer* Grid(int rows, int cols)
     return grid;
 }
 
-// A search field's day, which may hold no date.  GTK has only the drop-down
-// kind (the spin kind asserts there), and it starts on today unless told
-// otherwise: it starts empty.
-inline wxDatePickerCtrl* OptionalDayPicker(wxWindow* parent)
+// A search field's day, which starts with no date and may keep none.
+inline DatePicker* OptionalDayPicker(wxWindow* parent)
 {
-    auto* picker = new wxDatePickerCtrl(parent, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
-                                        wxDefaultSize,
-                                        wxDP_DROPDOWN | wxDP_SHOWCENTURY | wxDP_ALLOWNONE,
-                                        wxDefaultValidator, wxS("datectrl"));
-    picker->SetValue(wxInvalidDateTime);
-    return picker;
+    return new DatePicker(parent, wxID_ANY, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
+                          wxDP_DROPDOWN | wxDP_SHOWCENTURY | wxDP_ALLOWNONE, wxDefaultValidator,
+                          wxS("datectrl"));
 }
 
 inline void Finish(wxWindow* panel, wxSizer* sizer)

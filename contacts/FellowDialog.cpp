@@ -327,13 +327,12 @@ void FellowDialog::ShowRecord(const FellowRecord& f)
 void FellowDialog::ShowBirthday(const DayNumbers& birthday)
 {
     // Lunar numbers are entered as if they were a Gregorian date; those that
-    // form none cannot be shown, and the picker asserts on an invalid day.
+    // form none cannot be shown (and make no date: the toolkit asserts).
     wxDateTime shown;
     if (birthday.IsSet() && birthday.day <= wxDateTime::GetNumberOfDays(
                                                  wxDateTime::Month(birthday.month - 1), birthday.year))
         shown = wxDateTime(wxDateTime::wxDateTime_t(birthday.day),
                            wxDateTime::Month(birthday.month - 1), birthday.year);
-    // wxDP_ALLOWNONE shows today until "no date" is set explicitly.
     m_birthdayDate->SetValue(shown.IsValid() ? shown : wxInvalidDateTime);
     m_storedBirthday = birthday;
     m_shownBirthday = m_birthdayDate->GetValue();

@@ -43,7 +43,7 @@ void FellowTouchDialog::ApplySkin()
 
 void FellowTouchDialog::ShowEntry(const FellowContactRow& entry)
 {
-    // The picker cannot show "no date" and asserts on an invalid one: a day
+    // The picker holds a day at all times (it may not be left empty): a day
     // that is not in its stored form (NULL included) leaves today.
     const wxDateTime day = stored::ParseDay(entry.contactDay);
     if (day.IsValid())

@@ -120,6 +120,9 @@ void UI_FellowDialog::BuildBasicInfoPage()
     m_categoryLabel = Label(page, _(L"分类"));
     m_categoryCombo = new wxComboBox(page, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                      wxDefaultSize, wxArrayString(), 0);
+    // GTK sizes a combo box to its items, three characters here: a category
+    // the user types needs more room.
+    m_categoryCombo->SetMinSize(wxSize(200, -1));
     AddField(grid, m_categoryLabel, m_categoryCombo, 0, wxALL);
     m_importanceLabel = Label(page, _(L"重要程度"));
     m_importanceChoice = Choice(page, FellowTable::Importances(), 2);
@@ -133,12 +136,11 @@ void UI_FellowDialog::BuildBasicInfoPage()
     m_birthdayPanel = Panel(page);
     {
         auto* cell = form::Grid(1, 2);
-        // GTK's picker is the generic one, which has no spin style (it
-        // asserts on it): the drop-down calendar stands in, at the width its
-        // date text needs.
-        m_birthdayDate = new wxDatePickerCtrl(m_birthdayPanel, wxID_ANY, wxDefaultDateTime,
-                                              wxDefaultPosition, wxDefaultSize,
-                                              wxDP_DROPDOWN | wxDP_ALLOWNONE);
+        // The drop-down kind is the only one, at the width its date text
+        // needs.
+        m_birthdayDate = new DatePicker(m_birthdayPanel, wxID_ANY, wxDefaultDateTime,
+                                        wxDefaultPosition, wxDefaultSize,
+                                        wxDP_DROPDOWN | wxDP_ALLOWNONE);
         cell->Add(m_birthdayDate, 0, wxALL, 5);
         m_birthdaytypeCheck = new wxCheckBox(m_birthdayPanel, wxID_ANY, _(L"阴历"),
                                              wxDefaultPosition, wxDefaultSize, 0);

@@ -9,7 +9,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/dialog.h>
 #include <wx/notebook.h>
@@ -17,6 +16,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include "app/DatePicker.h"
 
 class UI_FellowDialog : public wxDialog {
 public:
@@ -92,7 +93,7 @@ public:
     wxComboBox* m_categoryCombo;
     wxChoice* m_importanceChoice;
     wxChoice* m_sexChoice;
-    wxDatePickerCtrl* m_birthdayDate;
+    DatePicker* m_birthdayDate;
     wxCheckBox* m_birthdaytypeCheck;
     wxChoice* m_marriageChoice;
     wxTextCtrl* m_healthText;

@@ -151,8 +151,9 @@ void UI_FellowPane::BuildSearchSide()
         {m_headshipLabel, m_headshipSearchText},
         {m_homeaddrLabel, m_homeaddrSearchText},
     };
+    // Every label level with its field, the taller category box included.
     for (const auto& row : rows) {
-        fields->Add(row.label, 0, wxALL, 5);
+        fields->Add(row.label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         fields->Add(row.field, 0, wxEXPAND | wxALL, 5);
     }
     fields->Add(m_emptyLabel, 0, wxALL, 5);

@@ -33,10 +33,10 @@ UI_FellowTouchDialog::UI_FellowTouchDialog(wxWindow* parent, wxWindowID id, cons
 
     m_contactdayLabel = Label(this, _(L"联系日期"));
     top->Add(m_contactdayLabel, 0, wxALL, 5);
-    // GTK has only the drop-down kind; without a date it shows today.
-    m_contactdayDate = new wxDatePickerCtrl(this, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
-                                            wxDefaultSize, wxDP_DROPDOWN, wxDefaultValidator,
-                                            wxS("datectrl"));
+    // Without a date it shows today.
+    m_contactdayDate = new DatePicker(this, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
+                                      wxDefaultSize, wxDP_DROPDOWN, wxDefaultValidator,
+                                      wxS("datectrl"));
     top->Add(m_contactdayDate, 0, wxALL, 5);
 
     m_contacttypeLabel = Label(this, _(L"联系类型"));

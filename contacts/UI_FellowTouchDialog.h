@@ -6,12 +6,13 @@
 
 #include <wx/button.h>
 #include <wx/combobox.h>
-#include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/dialog.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include "app/DatePicker.h"
 
 class UI_FellowTouchDialog : public wxDialog {
 public:
@@ -28,7 +29,7 @@ public:
     wxButton* m_saveButton;
     wxButton* m_saveAndCloseButton;
     wxButton* m_closeButton;
-    wxDatePickerCtrl* m_contactdayDate;
+    DatePicker* m_contactdayDate;
     wxComboBox* m_contacttypeCombo;
     wxTextCtrl* m_contactdescText;
 

@@ -38,9 +38,9 @@ UI_FinanceDialog::UI_FinanceDialog(wxWindow* parent, wxWindowID id, const wxStri
     m_dateLabel = Label(this, _(L"日期"));
     main->Add(m_dateLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     // No date given: it shows today.
-    m_datePicker = new wxDatePickerCtrl(this, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
-                                        wxDefaultSize, wxDP_DROPDOWN, wxDefaultValidator,
-                                        wxS("datectrl"));
+    m_datePicker = new DatePicker(this, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
+                                  wxDefaultSize, wxDP_DROPDOWN, wxDefaultValidator,
+                                  wxS("datectrl"));
     main->Add(m_datePicker, 0, wxALL, 5);
 
     m_typeLabel = Label(this, _(L"收支"));

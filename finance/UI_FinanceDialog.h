@@ -7,12 +7,13 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/dialog.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include "app/DatePicker.h"
 
 class UI_FinanceDialog : public wxDialog {
 public:
@@ -34,7 +35,7 @@ public:
     wxButton* m_saveButton;
     wxButton* m_saveAndCloseButton;
     wxButton* m_closeButton;
-    wxDatePickerCtrl* m_datePicker;
+    DatePicker* m_datePicker;
     wxChoice* m_typeChoice;
     wxComboBox* m_categoryCombo;
     wxTextCtrl* m_amountText;

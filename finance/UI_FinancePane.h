@@ -8,11 +8,12 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/datectrl.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
+
+#include "app/DatePicker.h"
 
 class UI_FinancePane : public wxPanel {
 public:
@@ -46,9 +47,9 @@ public:
     wxPanel* m_searchSpacerPanel;
     wxPanel* m_searchPanel;
     wxStaticText* m_fromDateCaption;
-    wxDatePickerCtrl* m_fromDatePicker;
+    DatePicker* m_fromDatePicker;
     wxStaticText* m_toDateCaption;
-    wxDatePickerCtrl* m_toDatePicker;
+    DatePicker* m_toDatePicker;
     wxStaticText* m_typeCaption;
     wxChoice* m_typeChoice;
     wxStaticText* m_categoryCaption;

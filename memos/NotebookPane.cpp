@@ -4,7 +4,6 @@
 
 #include <wx/intl.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 
 #include "app/Database.h"
 #include "app/EventLinks.h"
@@ -229,7 +228,7 @@ void NotebookPane::OnDelete(wxCommandEvent& event)
     if (key.empty())
         return;
     const wxString question = _(L"确实删除'") + m_tree->GetItemText(item, ColumnTitle) + _(L"'? ");
-    if (wxMessageBox(question, MessageCaption(), wxYES_NO, this) != wxYES)
+    if (!AskYesNo(question, this))
         return;
     if (!RunDatabaseAction([&](wxSQLite3Database& db) { MemoTable::Delete(db, key); }))
         return;

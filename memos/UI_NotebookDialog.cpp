@@ -67,9 +67,8 @@ UI_NotebookDialog::UI_NotebookDialog(wxWindow* parent, wxWindowID id, const wxSt
     auto* timeRow = Grid(0, 10);
     m_begindayLabel = Label(this, _(L"日期"));
     timeRow->Add(m_begindayLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    // A drop-down calendar: the spin style asserts on GTK.
-    m_begindayDate = new wxDatePickerCtrl(this, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
-                                          wxDefaultSize, wxDP_DROPDOWN);
+    m_begindayDate = new DatePicker(this, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
+                                    wxDefaultSize, wxDP_DROPDOWN);
     timeRow->Add(m_begindayDate, 0, wxEXPAND | wxALL, 5);
     m_createtimeLabel = Label(this, _(L"时间"));
     timeRow->Add(m_createtimeLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);

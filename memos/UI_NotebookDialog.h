@@ -6,7 +6,6 @@
 
 #include <wx/button.h>
 #include <wx/combobox.h>
-#include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/dialog.h>
 #include <wx/panel.h>
@@ -16,6 +15,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+
+#include "app/DatePicker.h"
 
 class UI_NotebookDialog : public wxDialog {
 public:
@@ -59,7 +60,7 @@ public:
     wxButton* m_saveAndCloseButton;
     wxButton* m_closeButton;
     wxTextCtrl* m_titleText;
-    wxDatePickerCtrl* m_begindayDate;
+    DatePicker* m_begindayDate;
     wxRichTextCtrl* m_descEditor;
 
 protected:

@@ -122,12 +122,11 @@ void UI_NotebookPane::BuildDateBox()
     m_dateBoxPanel = Panel(m_rightPanel);
     wxStaticBoxSizer* dateBox = BoxOn(m_dateBoxPanel, _(L"按日期查询"));
 
-    m_calendar = new wxCalendarCtrl(m_dateBoxPanel, kCalendarId, wxDefaultDateTime,
-                                    wxDefaultPosition, wxDefaultSize,
-                                    wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS |
-                                        wxCAL_SEQUENTIAL_MONTH_SELECTION |
-                                        wxCAL_SHOW_SURROUNDING_WEEKS,
-                                    wxS("CalendarCtrl"));
+    m_calendar = new wxGenericCalendarCtrl(
+        m_dateBoxPanel, kCalendarId, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
+        wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS | wxCAL_SEQUENTIAL_MONTH_SELECTION |
+            wxCAL_SHOW_SURROUNDING_WEEKS,
+        wxS("CalendarCtrl"));
     m_calendar->SetMinSize(wxSize(280, -1));
     dateBox->Add(m_calendar, 0, wxEXPAND | wxALL, 10);
 

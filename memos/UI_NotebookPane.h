@@ -7,13 +7,15 @@
 
 #include <wx/button.h>
 #include <wx/calctrl.h>
+#include <wx/generic/calctrlg.h>
 #include <wx/combobox.h>
-#include <wx/datectrl.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include "app/DatePicker.h"
 
 class UI_NotebookPane : public wxPanel {
 public:
@@ -37,16 +39,18 @@ public:
     wxPanel* m_rightPanel;
     wxPanel* m_spacerPanel;
     wxPanel* m_dateBoxPanel;
-    wxCalendarCtrl* m_calendar;
+    // The toolkit's own calendar, not GTK's: it names months and weekdays in
+    // the UI language after a switch, and keeps Monday first under English.
+    wxGenericCalendarCtrl* m_calendar;
     wxPanel* m_todayPanel;
     wxStaticText* m_todayLabel;
     wxButton* m_todayButton;
     wxPanel* m_searchBoxPanel;
     wxPanel* m_searchPanel;
     wxStaticText* m_fromDateLabel;
-    wxDatePickerCtrl* m_fromDatePicker;
+    DatePicker* m_fromDatePicker;
     wxStaticText* m_toDateLabel;
-    wxDatePickerCtrl* m_toDatePicker;
+    DatePicker* m_toDatePicker;
     wxStaticText* m_titleLabel;
     wxTextCtrl* m_titleSearchText;
     wxStaticText* m_categoryLabel;

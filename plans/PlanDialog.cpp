@@ -67,13 +67,13 @@ TimeOfDay ReadTime(const wxChoice* hour, const wxChoice* minute)
     return time;
 }
 
-void ShowDay(wxDatePickerCtrl* picker, const wxDateTime& day)
+void ShowDay(DatePicker* picker, const wxDateTime& day)
 {
     if (day.IsValid())
         picker->SetValue(day);
 }
 
-wxDateTime ReadDay(const wxDatePickerCtrl* picker)
+wxDateTime ReadDay(const DatePicker* picker)
 {
     const wxDateTime day = picker->GetValue();
     return day.IsValid() ? day.GetDateOnly() : wxInvalidDateTime;

@@ -60,11 +60,10 @@ wxSpinCtrl* Spin(wxWindow* parent, int min, int max, int initial)
                           wxSP_ARROW_KEYS, min, max, initial);
 }
 
-// Date pickers open as a drop-down calendar: the spin style asserts on GTK.
-wxDatePickerCtrl* DatePicker(wxWindow* parent, int id, long extraStyle = 0)
+DatePicker* DayPicker(wxWindow* parent, int id, long extraStyle = 0)
 {
-    return new wxDatePickerCtrl(parent, id, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
-                                wxDP_DROPDOWN | extraStyle);
+    return new DatePicker(parent, id, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
+                          wxDP_DROPDOWN | extraStyle);
 }
 
 // A radio button stands level with the line of controls it chooses: it
@@ -148,7 +147,7 @@ void UI_PlanDialog::BuildBasicPage()
     {
         auto* sizer = new wxFlexGridSizer(4, 0, 0);
         m_beginDayLabel = Label(m_schedulePanel, _(L"开始日期"));
-        m_beginDay = DatePicker(m_schedulePanel, 1000);
+        m_beginDay = DayPicker(m_schedulePanel, 1000);
         m_beginTimeLabel = Label(m_schedulePanel, _(L"开始时间"));
         m_beginHour = Choice(m_schedulePanel, Hours(), 8);
         m_beginHourLabel = Label(m_schedulePanel, _(L"点"));
@@ -161,7 +160,7 @@ void UI_PlanDialog::BuildBasicPage()
                    wxEXPAND, 5);
 
         m_endDayLabel = Label(m_schedulePanel, _(L"结束日期"));
-        m_endDay = DatePicker(m_schedulePanel, 1001, wxDP_ALLOWNONE);
+        m_endDay = DayPicker(m_schedulePanel, 1001, wxDP_ALLOWNONE);
         // A picker that may hold no date still starts on today; say so.
         m_endDay->SetValue(wxInvalidDateTime);
         m_endTimeLabel = Label(m_schedulePanel, _(L"结束时间"));
@@ -225,7 +224,7 @@ void UI_PlanDialog::BuildBasicPage()
 
         m_remindDetailPanel = Panel(m_remindPanel);
         auto* detail = new wxFlexGridSizer(6, 0, 0);
-        m_remindingDay = DatePicker(m_remindDetailPanel, wxID_ANY);
+        m_remindingDay = DayPicker(m_remindDetailPanel, wxID_ANY);
         m_remindHour = Choice(m_remindDetailPanel, Hours(), 9);
         m_remindHourLabel = Label(m_remindDetailPanel, _(L"点"));
         m_remindMinute = Choice(m_remindDetailPanel, Minutes(), 0);
@@ -447,7 +446,7 @@ void UI_PlanDialog::BuildRepeatPage()
         {
             auto* sizer = new wxFlexGridSizer(2, 0, 0);
             m_rangeStartLabel = Label(m_rangeStartPanel, _(L"开始日期"));
-            m_rangeBeginDay = DatePicker(m_rangeStartPanel, wxID_ANY);
+            m_rangeBeginDay = DayPicker(m_rangeStartPanel, wxID_ANY);
             sizer->Add(m_rangeStartLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
             sizer->Add(m_rangeBeginDay, 0, wxALL, 5);
             Finish(m_rangeStartPanel, sizer);
@@ -476,7 +475,7 @@ void UI_PlanDialog::BuildRepeatPage()
             m_rangeEndDayPanel = Panel(m_rangeValuePanel);
             {
                 auto* endDay = new wxFlexGridSizer(2, 0, 0);
-                m_rangeEndDay = DatePicker(m_rangeEndDayPanel, wxID_ANY);
+                m_rangeEndDay = DayPicker(m_rangeEndDayPanel, wxID_ANY);
                 endDay->Add(m_rangeEndDay, 0, 0, 0);
                 Finish(m_rangeEndDayPanel, endDay);
             }

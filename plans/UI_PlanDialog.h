@@ -8,7 +8,6 @@
 #include <wx/choice.h>
 #include <wx/choicebk.h>
 #include <wx/combobox.h>
-#include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
@@ -18,6 +17,8 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include "app/DatePicker.h"
 
 class UI_PlanDialog : public wxDialog {
 public:
@@ -36,14 +37,14 @@ public:
     wxTextCtrl* m_title;
     wxPanel* m_schedulePanel;
     wxStaticText* m_beginDayLabel;
-    wxDatePickerCtrl* m_beginDay;
+    DatePicker* m_beginDay;
     wxStaticText* m_beginTimeLabel;
     wxChoice* m_beginHour;
     wxStaticText* m_beginHourLabel;
     wxChoice* m_beginMinute;
     wxStaticText* m_beginMinuteLabel;
     wxStaticText* m_endDayLabel;
-    wxDatePickerCtrl* m_endDay;
+    DatePicker* m_endDay;
     wxStaticText* m_endTimeLabel;
     wxChoice* m_endHour;
     wxStaticText* m_endHourLabel;
@@ -63,7 +64,7 @@ public:
     wxPanel* m_remindPanel;
     wxCheckBox* m_reminding;
     wxPanel* m_remindDetailPanel;
-    wxDatePickerCtrl* m_remindingDay;
+    DatePicker* m_remindingDay;
     wxChoice* m_remindHour;
     wxStaticText* m_remindHourLabel;
     wxChoice* m_remindMinute;
@@ -128,7 +129,7 @@ public:
     wxPanel* m_rangePanel;
     wxPanel* m_rangeStartPanel;
     wxStaticText* m_rangeStartLabel;
-    wxDatePickerCtrl* m_rangeBeginDay;
+    DatePicker* m_rangeBeginDay;
     wxPanel* m_rangeEndPanel;
     wxPanel* m_rangeRadioPanel;
     wxRadioButton* m_noEnd;
@@ -140,7 +141,7 @@ public:
     wxSpinCtrl* m_rangeCount;
     wxStaticText* m_rangeCountLabel;
     wxPanel* m_rangeEndDayPanel;
-    wxDatePickerCtrl* m_rangeEndDay;
+    DatePicker* m_rangeEndDay;
     wxPanel* m_repeatFiller;
 
     wxPanel* m_buttonPanel;

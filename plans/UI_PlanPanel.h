@@ -8,13 +8,14 @@
 #include <wx/button.h>
 #include <wx/calctrl.h>
 #include <wx/generic/calctrlg.h>
-#include <wx/datectrl.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include "app/DatePicker.h"
 
 class UI_PlanPanel : public wxPanel {
 public:
@@ -52,9 +53,9 @@ public:
     wxStaticText* m_titleLabel;
     wxTextCtrl* m_title;
     wxStaticText* m_fromDayLabel;
-    wxDatePickerCtrl* m_fromDay;
+    DatePicker* m_fromDay;
     wxStaticText* m_toDayLabel;
-    wxDatePickerCtrl* m_toDay;
+    DatePicker* m_toDay;
     wxStaticText* m_statusLabel;
     wxListBox* m_status;
     wxStaticText* m_queryPadLabel;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/calctrl.h>
+#include <wx/combo.h>
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
@@ -20,6 +22,7 @@
 #include "treelist/TreeListCtrl.h"
 #include "settings/BackupDialog.h"
 #include "tests/app/MainWindowTest.h"
+#include "tests/support/CalendarProbe.h"
 #include "tests/support/RecordingBrowser.h"
 
 using mainwindow::Command;
@@ -415,6 +418,56 @@ TEST_F(MainWindow, LanguageItemsFollowTheSetting)
     for (const auto& c : cases) {
         GlobalConfig::m_lang = c.lang;
         EXPECT_TRUE(IsChecked(c.checked)) << c.lang;
+    }
+}
+
+// After a switch to English while the program runs, every calendar of the
+// panes, the date fields' drop-downs included, is one that names months and
+// weekdays in the UI language, and begins its weeks on Monday.  The
+// toolkit's date field dropped down GTK's calendar, which kept the names of
+// the first language of the process and began on Sunday under English.
+TEST_F(MainWindow, EveryCalendarOfThePanesFollowsASwitchToEnglish)
+{
+    Load(kBaseIni);
+    GlobalConfig::SetLanguage(kLangEnglish);
+    Build();
+    const struct {
+        int id;
+        const char* pane;
+        int calendars;  // the day calendar and the two search date fields
+    } panes[] = {{ID_GOTO_NOTEBOOK, "NotebookPane", 3},
+                 {ID_GOTO_PLAN, "PlanPane", 3},
+                 {ID_GOTO_FELLOW, "FellowPane", 0},
+                 {ID_GOTO_FINANCE, "FinancePane", 2}};
+    for (const auto& p : panes) {
+        Command(frame, p.id);
+        Settle();
+        int calendars = 0;
+        std::function<void(wxWindow*)> visit = [&](wxWindow* window) {
+            if (auto* calendar = dynamic_cast<wxCalendarCtrlBase*>(window)) {
+                ++calendars;
+                EXPECT_EQ(testsupport::WeekdayHeads(calendar), testsupport::MondayFirst())
+                    << p.pane << " " << window->GetName().utf8_string();
+            } else if (auto* combo = dynamic_cast<wxComboCtrl*>(window)) {
+                combo->ShowPopup();
+                Flush();
+                if (combo->GetPopupControl()) {
+                    if (auto* calendar =
+                            dynamic_cast<wxCalendarCtrlBase*>(combo->GetPopupControl()->GetControl())) {
+                        ++calendars;
+                        EXPECT_EQ(testsupport::WeekdayHeads(calendar), testsupport::MondayFirst())
+                            << p.pane << " date field";
+                    }
+                }
+                combo->HidePopup();
+                Flush();
+                return;  // its drop-down is one of its children
+            }
+            for (wxWindow* child : window->GetChildren())
+                visit(child);
+        };
+        visit(wxAuiManager::GetManager(frame)->GetPane(p.pane).window);
+        EXPECT_EQ(calendars, p.calendars) << p.pane;
     }
 }
 

@@ -412,6 +412,19 @@ TEST_F(ContactEditor, NewAndStoredContactsAndTheirPages)
     }
 }
 
+// GTK sizes a combo box to its items, three characters here: a category
+// the user types needs the room the memo editor gives its category box.
+TEST_F(ContactEditor, TheCategoryBoxHasRoomForATypedCategory)
+{
+    FellowDialog* d = Open();
+    d->Show();
+    testsupport::Flush();
+    EXPECT_GE(d->m_categoryCombo->GetSize().x, 150);
+    const wxString typed = L"大学同学和老乡";
+    EXPECT_GE(d->m_categoryCombo->GetSize().x,
+              d->m_categoryCombo->GetTextExtent(typed).x + 40);
+}
+
 TEST_F(ContactEditor, SavingTwiceKeepsOneRowAndSaveAndNewStartsAFreshContact)
 {
     FellowDialog* d = Open();

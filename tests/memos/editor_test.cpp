@@ -16,7 +16,7 @@ namespace {
 
 class MemoEditor : public MemoFixture {};
 
-wxString DayText(const wxDatePickerCtrl* picker)
+wxString DayText(const DatePicker* picker)
 {
     return stored::FormatDay(picker->GetValue());
 }

@@ -6,6 +6,7 @@
 
 #include "memos/NotebookPane.h"
 #include "tests/memos/MemoFixture.h"
+#include "tests/support/CalendarProbe.h"
 #include "tests/support/PaneWindows.h"
 #include "treelist/wxTreeListCtrl"
 
@@ -347,6 +348,22 @@ TEST_F(MemoPane, ACalendarDayAndTodayListTheirDayOnly)
     RightClick(RowOf(L"今天二"), NotebookPane::ID_MENU_TODAY);
     EXPECT_EQ(Titles(), "今天二,今天一");
     EXPECT_EQ(pane->m_calendar->GetDate().GetDateOnly(), wxDateTime::Today());
+}
+
+// Under English the day calendar still begins its weeks on Monday (GTK's own
+// calendar took the week, and the month and weekday names, from the C
+// library's locale: Sunday first and Chinese names after a switch).
+TEST_F(MemoPane, TheCalendarWeekBeginsOnMondayUnderEitherLanguage)
+{
+    for (int lang : {int(kLangEnglish), int(kLangChinese)}) {
+        GlobalConfig::SetLanguage(lang);
+        NotebookPane* pane = Build();
+        const std::vector<int> heads = testsupport::WeekdayHeads(pane->m_calendar);
+        GlobalConfig::SetLanguage(kLangChinese);
+        EXPECT_EQ(heads, testsupport::MondayFirst()) << lang;
+        m_frame->Destroy();
+        m_frame = nullptr;
+    }
 }
 
 TEST_F(MemoPane, DeleteAsksWithTheTitleAndTakesOneRow)

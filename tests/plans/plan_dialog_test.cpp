@@ -12,7 +12,7 @@ namespace {
 
 class PlanForm : public PlanFixture {};
 
-wxString DayText(const wxDatePickerCtrl* picker)
+wxString DayText(const DatePicker* picker)
 {
     const wxDateTime day = picker->GetValue();
     return day.IsValid() ? PlanTable::FormatDay(day) : wxString("none");

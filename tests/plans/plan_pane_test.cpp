@@ -5,6 +5,7 @@
 #include <wx/filefn.h>
 
 #include "tests/plans/PaneFixture.h"
+#include "tests/support/CalendarProbe.h"
 
 using testsupport::Dialogs;
 using testsupport::FocusIn;
@@ -232,21 +233,9 @@ TEST_F(PlanPane, TheCalendarWeekBeginsOnMondayUnderEitherLanguage)
 {
     GlobalConfig::SetLanguage(kLangEnglish);
     PlanPanel* pane = Build();
-    wxCalendarCtrlBase* calendar = pane->m_calendar;
-    const wxSize size = calendar->GetClientSize();
-    // The weekday heads from left to right.
-    std::vector<int> heads;
-    for (int y = 0; y < size.y && heads.empty(); ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            wxDateTime::WeekDay day = wxDateTime::Inv_WeekDay;
-            if (calendar->HitTest(wxPoint(x, y), nullptr, &day) == wxCAL_HITTEST_HEADER &&
-                (heads.empty() || heads.back() != day))
-                heads.push_back(day);
-        }
-    }
+    const std::vector<int> heads = testsupport::WeekdayHeads(pane->m_calendar);
     GlobalConfig::SetLanguage(kLangChinese);
-    EXPECT_EQ(heads, (std::vector<int>{wxDateTime::Mon, wxDateTime::Tue, wxDateTime::Wed, wxDateTime::Thu,
-                                       wxDateTime::Fri, wxDateTime::Sat, wxDateTime::Sun}));
+    EXPECT_EQ(heads, testsupport::MondayFirst());
 }
 
 TEST_F(PlanPane, CalendarDayAndTodayListTheirDayOnly)

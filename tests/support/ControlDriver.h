@@ -7,11 +7,12 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
+
+#include "app/DatePicker.h"
 
 namespace testsupport {
 
@@ -50,7 +51,7 @@ inline void Tick(wxCheckBox* box, bool on)
     Send(box, event);
 }
 
-inline void Pick(wxDatePickerCtrl* picker, const wxDateTime& day)
+inline void Pick(DatePicker* picker, const wxDateTime& day)
 {
     picker->SetValue(day);
     wxDateEvent event(picker, day, wxEVT_DATE_CHANGED);

@@ -188,6 +188,28 @@ bool RunDatabaseAction(const std::function<void(wxSQLite3Database&)>& body)
     return false;
 }
 
+wxString ColumnText(wxSQLite3ResultSet& rs, int column)
+{
+    // The value's bytes as SQLite holds them: the stored UTF-8 for a text
+    // (the program's files hold text as UTF-8), the decimal text for a
+    // number; none for NULL and for an empty text.
+    int length = 0;
+    const unsigned char* bytes = rs.GetBlob(column, length);
+    if (!bytes || length <= 0)
+        return wxString();
+    wchar_t small[64];
+    if (length > int(sizeof small / sizeof small[0]))
+        return rs.GetAsString(column);
+    for (int i = 0; i < length; ++i) {
+        // Anything beyond ASCII, and a NUL (where the converter stops), is
+        // left to the converter.
+        if (bytes[i] == 0 || bytes[i] >= 0x80)
+            return rs.GetAsString(column);
+        small[i] = wchar_t(bytes[i]);
+    }
+    return wxString(small, size_t(length));
+}
+
 wxDEFINE_EVENT(EVT_DATABASE_REPLACED, wxCommandEvent);
 
 void AnnounceDatabaseReplaced()

@@ -48,6 +48,14 @@ bool RunDatabaseAction(const std::function<void(wxSQLite3Database&)>& body);
 // wrapper's message.
 bool TryDatabaseAction(const std::function<void(wxSQLite3Database&)>& body, wxString* error);
 
+// Column `column` of the current row as text, the same as the wrapper's
+// GetAsString (NULL reads as "", a number as its decimal text).  The wrapper
+// sends every value through the toolkit's general UTF-8 converter (a length
+// pass, a buffer, a copy); keys, days and times are plain ASCII and are
+// widened here directly, at a fraction of that cost.  Other texts still take
+// the converter.
+wxString ColumnText(wxSQLite3ResultSet& rs, int column);
+
 // Sent to every top-level window once a restore has replaced the database
 // file under the running program: whatever a window lists of the old file is
 // stale, and a key it holds may name another row now.

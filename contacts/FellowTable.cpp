@@ -1,5 +1,6 @@
 #include "contacts/FellowTable.h"
 
+#include "app/Database.h"
 #include "app/StoredValues.h"
 
 namespace FellowTable {
@@ -29,11 +30,21 @@ const char* const ContactTypeStatement = "select distinct contacttype from TFell
 
 // The birthday reminders.  The index on (birthdaytype, remindingday,
 // remindingtime, name) holds every column the due birthdays read, and gives
-// the passed days' ranges.
+// the passed days' ranges.  The due birthdays are the solar ones of the day
+// and the lunar ones of the lunar day, asked as the two parts of a union:
+// each part comes out of the index already in time order and the two are
+// merged, where a single condition "solar OR lunar" gathers the rows and
+// sorts them all again (a third of the statement's time).  Without the
+// index (a database that could not take it) the union reads the table
+// twice.  Parameters: 1 the day, 2 false, 3 the lunar day, 4 true, 5 the
+// time.
 const char* const DueBirthdaysStatement =
     "select pk,name,remindingday,remindingtime from TFellow "
-    "where ((remindingday = ? AND birthdaytype = ?) OR (remindingday = ? AND birthdaytype = ?)) "
-    "AND (remindingtime ISNULL OR remindingtime <= ?) order by remindingtime asc";
+    "where remindingday = ?1 AND birthdaytype = ?2 AND (remindingtime ISNULL OR remindingtime <= ?5) "
+    "union all "
+    "select pk,name,remindingday,remindingtime from TFellow "
+    "where remindingday = ?3 AND birthdaytype = ?4 AND (remindingtime ISNULL OR remindingtime <= ?5) "
+    "order by remindingtime asc";
 const char* const PassedBirthdaysStatement =
     "select pk,birthday,birthdaytype,remindingday from TFellow "
     "where (birthdaytype = ? AND remindingday > '' AND remindingday < ?) "
@@ -332,7 +343,7 @@ void DueBirthdays(wxSQLite3Database& db, const wxString& day, const wxString& lu
     st.Bind(5, time);
     wxSQLite3ResultSet rs = st.ExecuteQuery();
     while (rs.NextRow())
-        add({rs.GetAsString(0), rs.GetAsString(1), rs.GetAsString(2), rs.GetAsString(3)});
+        add({ColumnText(rs, 0), ColumnText(rs, 1), ColumnText(rs, 2), ColumnText(rs, 3)});
 }
 
 std::vector<BirthdayDays> PassedBirthdays(wxSQLite3Database& db, const wxString& day,

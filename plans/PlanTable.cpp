@@ -2,6 +2,8 @@
 
 #include <wx/intl.h>
 
+#include "app/Database.h"
+
 namespace PlanTable {
 
 #define PLAN_COLUMNS                                                                          \
@@ -162,7 +164,7 @@ void DueReminders(wxSQLite3Database& db, const wxString& day, const wxString& ti
     st.Bind(3, time);
     wxSQLite3ResultSet rs = st.ExecuteQuery();
     while (rs.NextRow())
-        add({rs.GetAsString(0), rs.GetAsString(1), rs.GetAsString(2), rs.GetAsString(3)});
+        add({ColumnText(rs, 0), ColumnText(rs, 1), ColumnText(rs, 2), ColumnText(rs, 3)});
 }
 
 int MoveReminder(wxSQLite3Database& db, const wxString& pk, const wxString& day, const wxString& time)

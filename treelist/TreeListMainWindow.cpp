@@ -663,6 +663,13 @@ void wxTreeListMainWindow::SetItemText(const wxTreeItemId& item, int column, con
     }
     if (column == m_main_column)
         node->CachedExtent().generation = 0;
+    // While a layout is pending it sizes every shown row and repaints the
+    // whole window (a row under a collapsed parent is sized in the layout
+    // that its expansion asks for): a list being filled, where every
+    // insertion marks the layout pending, would otherwise measure each row
+    // once per cell set.
+    if (m_dirty)
+        return;
     CalculateItemSize(node);
     RefreshRow(node);
 }

@@ -151,6 +151,49 @@ TEST(Database, ValuesAreBoundNotPasted)
     EXPECT_EQ(back, title);
 }
 
+// The quick reading of a column gives what the wrapper's own reading gives,
+// whatever the value: NULL, numbers, texts short and long, ASCII or not,
+// bytes that are no UTF-8, a NUL inside a text.
+TEST(Database, ColumnTextReadsAsTheWrapperDoes)
+{
+    ProgramFolder folder;
+    const wxString longAscii(wxUniChar('k'), 200);
+    struct Case {
+        const char* sql;
+        wxString expected;
+    };
+    const Case cases[] = {
+        {"NULL", ""},
+        {"''", ""},
+        {"'2024-05-03'", "2024-05-03"},
+        {"4711", "4711"},
+        {"-3", "-3"},
+        {"2.5", "2.5"},
+        {"'\u8ba1\u5212 7'", wxString(L"计划 7")},
+        {"'a' || char(20013) || 'b'", wxString(L"a中b")},
+        {"'~' || char(127)", wxString(L"~\x7f")},
+        {"cast(x'41ff' as text)", ""},
+        {"cast(x'610062' as text)", "a"},
+        {"x''", ""},
+        {"x'414243'", "ABC"},
+        {"substr(replace(hex(zeroblob(100)), '0', 'k'), 1, 200)", longAscii},
+        {"substr(replace(hex(zeroblob(100)), '0', 'k'), 1, 64)", longAscii.Left(64)},
+        {"substr(replace(hex(zeroblob(100)), '0', 'k'), 1, 65)", longAscii.Left(65)},
+        {"'x' || char(20013) || substr(replace(hex(zeroblob(100)), '0', 'k'), 1, 100)",
+         wxString(L"x中") + longAscii.Left(100)},
+    };
+    ASSERT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.sql);
+            wxSQLite3ResultSet rs = db.ExecuteQuery(wxString::FromUTF8(std::string("select ") + c.sql));
+            ASSERT_TRUE(rs.NextRow());
+            const wxString quick = ColumnText(rs, 0);
+            EXPECT_EQ(quick.utf8_string(), rs.GetAsString(0).utf8_string());
+            EXPECT_EQ(quick.utf8_string(), c.expected.utf8_string());
+        }
+    }));
+}
+
 TEST(Text, ChineseLiteralsArriveWhole)
 {
     const wxString caption = MessageCaption();

@@ -193,7 +193,8 @@ TEST_F(ReminderStore, TheCheckReadsThroughItsIndexes)
         }
     });
 
-    // No statement of the check walks a whole table.
+    // No statement of the check walks a whole table, nor sorts what it
+    // read: the index gives the rows in time order.
     OnDatabase([&](wxSQLite3Database& db) {
         for (const char* statement : {FellowTable::DueBirthdaysStatement, FellowTable::PassedBirthdaysStatement,
                                       PlanTable::DueRemindersStatement}) {
@@ -203,6 +204,7 @@ TEST_F(ReminderStore, TheCheckReadsThroughItsIndexes)
             while (rs.NextRow())
                 plan += Utf8(rs.GetAsString(3)) + "; ";
             EXPECT_EQ(plan.find("SCAN"), std::string::npos) << plan;
+            EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << plan;
             EXPECT_NE(plan.find("_reminder"), std::string::npos) << plan;
         }
     });

@@ -165,6 +165,47 @@ TEST_F(TreeListViewTest, RowHeightsStayRightAcrossReloadsAndFontChanges)
     }
 }
 
+TEST_F(TreeListViewTest, CellTextsSizeTheirRowAtOnceOrInThePendingLayout)
+{
+    // A list being filled (a layout pending) sizes its rows once, in that
+    // layout; a cell changed on a laid-out list sizes its row at once.
+    // Either way each row ends as its main text measures.
+    wxTreeListCtrl* list = MakeList(kFlatList | wxTR_HAS_VARIABLE_ROW_HEIGHT, {300, 100}, 0);
+    wxTreeListMainWindow* main = list->GetMainWindow();
+    const wxTreeItemId root = list->AddRoot("");
+    const wxTreeItemId first = list->AppendItem(root, "a");
+    const wxTreeItemId parent = list->AppendItem(root, "p");
+    const wxTreeItemId child = list->AppendItem(parent, "c");
+    auto expectSized = [&](const wxTreeItemId& item, const wxString& text) {
+        const wxSize extent = Extent(main, text);
+        wxRect rect;
+        list->GetBoundingRect(item, rect);
+        EXPECT_EQ(Grown(extent.y), rect.height) << text;
+        EXPECT_EQ(extent.x + 2, rect.width) << text;
+    };
+
+    const wxString tall = L"三\n行\n字";
+    const wxString twoLines = L"两\n行";
+    list->SetItemText(first, 0, tall);
+    list->SetItemText(first, 1, "x");
+    list->SetItemText(child, 0, twoLines);
+    ASSERT_TRUE(main->IsDirty());
+    SendIdle(main);
+    expectSized(first, tall);
+
+    ASSERT_FALSE(main->IsDirty());
+    list->SetItemText(first, 0, "b");
+    EXPECT_FALSE(main->IsDirty());
+    expectSized(first, "b");
+    list->SetItemText(first, 1, tall);
+    expectSized(first, "b");
+
+    // A row under a collapsed parent is sized once the parent opens.
+    list->Expand(parent);
+    SendIdle(main);
+    expectSized(child, twoLines);
+}
+
 TEST_F(TreeListViewTest, LineHeightFormulaAndImages)
 {
     wxTreeListCtrl* list = MakeList(kFlatList, {300}, 0);

@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <wx/accel.h>
@@ -289,13 +290,22 @@ void MainFrame::UpdateStatusBar()
         return;
     }
     wxStatusBar* bar = CreateStatusBar(4, wxSTB_DEFAULT_STYLE, 0);
-    const int widths[] = {-1, 180, 150, 80};
-    bar->SetStatusWidths(4, widths);
     const StatusBarTexts texts = MakeStatusBarTexts(wxDateTime::Today());
-    bar->SetStatusText(texts.welcome, 0);
-    bar->SetStatusText(texts.solar, 1);
-    bar->SetStatusText(texts.lunar, 2);
-    bar->SetStatusText(texts.weekday, 3);
+    const wxString fields[] = {texts.welcome, texts.solar, texts.lunar, texts.weekday};
+    // The widths suit the Chinese texts; a longer translation ("Lunar 2026,
+    // Eleventh Month ...", "Wednesday") widens its field rather than being
+    // cut short.  Room for the text's margins and the field's borders, and
+    // in the last field for the size grip, which it shares while the window
+    // is not maximised.
+    int widths[] = {-1, 180, 150, 80};
+    const int padding = 2 * (2 + bar->GetBorderX()) + 4;
+    for (int i = 1; i < 4; ++i) {
+        const int needed = bar->GetTextExtent(fields[i]).x + padding + (i == 3 ? bar->GetSize().y : 0);
+        widths[i] = std::max(widths[i], needed);
+    }
+    bar->SetStatusWidths(4, widths);
+    for (int i = 0; i < 4; ++i)
+        bar->SetStatusText(fields[i], i);
 }
 
 void MainFrame::OnGoToPane(wxCommandEvent& event)

@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 
+#include "app/DialogKeys.h"
 #include "app/GlobalConfig.h"
 #include "calendar/LunarCalendar.h"
 
@@ -22,6 +23,7 @@ CalendarUtilDialog::CalendarUtilDialog(wxWindow* parent)
 {
     SelectDate(wxDateTime::Today());
     ApplySkin();
+    CloseOnEscape(this);
 }
 
 void CalendarUtilDialog::SelectDate(const wxDateTime& day)

@@ -19,7 +19,8 @@ const int kProgressZero = 0;
 const int kProgressFull = 10;
 const int kWeeklyPage = 1;
 const int kLastHour = 23;
-const int kLastMinuteItem = 11;  // "55"
+const int kLastMinute = 55;
+const int kMinuteStep = 5;
 
 int SelectedNumber(const wxChoice* choice)
 {
@@ -51,12 +52,44 @@ void SelectNumber(wxChoice* choice, int number)
     SelectText(choice, wxString::Format("%d", number));
 }
 
+int NumberAt(const wxChoice* choice, unsigned n)
+{
+    long value = 0;
+    choice->GetString(n).ToLong(&value);
+    return int(value);
+}
+
+// Takes out a minute that ShowMinute added: the list offers its own steps.
+void DropExtraMinutes(wxChoice* minute)
+{
+    for (unsigned n = minute->GetCount(); n-- > 0;)
+        if (NumberAt(minute, n) % kMinuteStep != 0)
+            minute->Delete(n);
+}
+
+// "Remind me later" moves a reminder to any minute, which the list (steps of
+// five) lacks.  Such a stored minute is shown as an extra item in its place
+// among the others, so that a save that leaves it alone writes it back:
+// falling back on the hour's start would make the reminder due again at once.
+void ShowMinute(wxChoice* minute, int value)
+{
+    DropExtraMinutes(minute);
+    const wxString text = wxString::Format("%d", value);
+    if (value % kMinuteStep != 0 && value > 0 && value < 60) {
+        unsigned at = 0;
+        while (at < minute->GetCount() && NumberAt(minute, at) < value)
+            ++at;
+        minute->Insert(text, at);
+    }
+    SelectText(minute, text);
+}
+
 void ShowTime(wxChoice* hour, wxChoice* minute, const TimeOfDay& time)
 {
     if (!time.IsValid())
         return;
     SelectNumber(hour, time.hour);
-    SelectNumber(minute, time.minute);
+    ShowMinute(minute, time.minute);
 }
 
 TimeOfDay ReadTime(const wxChoice* hour, const wxChoice* minute)
@@ -138,6 +171,8 @@ void PlanDialog::ResetForm()
     m_urgency->SetSelection(0);
     m_beginDay->SetValue(today);
     m_endDay->SetValue(today);
+    for (wxChoice* minute : {m_beginMinute, m_endMinute, m_remindMinute})
+        DropExtraMinutes(minute);
     m_beginHour->SetSelection(8);
     m_beginMinute->SetSelection(0);
     m_endHour->SetSelection(9);
@@ -442,7 +477,7 @@ void PlanDialog::CheckDateRange(wxCommandEvent& event)
     } else {
         // No hour follows 23: the day's last choice is the latest end.
         m_endHour->SetSelection(m_beginHour->GetSelection());
-        m_endMinute->SetSelection(kLastMinuteItem);
+        SelectNumber(m_endMinute, kLastMinute);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 
 #include "app/Database.h"
+#include "app/DialogKeys.h"
 #include "app/EventLinks.h"
 #include "app/GlobalConfig.h"
 #include "app/Messages.h"
@@ -68,6 +69,7 @@ RemindingDialog::RemindingDialog(wxWindow* parent)
     BuildList();
     ApplySkin();
     ConnectListEvents(true);
+    CloseOnEscape(this);
     // Made with the default width, which on GTK cuts the row of buttons:
     // wide enough for the rows of controls, the height as given.
     SetSize(std::max(GetSize().GetWidth(), GetSizer()->GetMinSize().GetWidth()), GetSize().GetHeight());

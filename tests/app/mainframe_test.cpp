@@ -10,6 +10,7 @@
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
+#include <wx/dcclient.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
@@ -387,6 +388,41 @@ TEST_F(MainWindow, StatusBarShowsTodayAndFollowsItsItem)
     Restart();
     EXPECT_NE(frame->GetStatusBar(), nullptr);
     EXPECT_TRUE(IsChecked(ID_STATUS_BAR));
+}
+
+// The dates' fields keep their widths where the texts fit (the Chinese
+// ones) and widen where they do not: under English the lunar date and the
+// weekday were cut short ("Lunar 2026, Elevent...", "Saturda").
+TEST_F(MainWindow, StatusBarFieldsHoldTheirTextsWhole)
+{
+    for (const wchar_t* lang : {L"lang=44\n", L"lang=56\n"}) {
+        SCOPED_TRACE(wxString(lang).utf8_string());
+        Load(kBaseIni + lang);
+        Build();
+        Settle();
+        wxStatusBar* bar = frame->GetStatusBar();
+        ASSERT_NE(bar, nullptr);
+        wxClientDC dc(bar);
+        dc.SetFont(bar->GetFont());
+        const int grip = bar->GetClientSize().y;
+        for (int field = 1; field < 4; ++field) {
+            wxRect rect;
+            ASSERT_TRUE(bar->GetFieldRect(field, rect));
+            // As the bar draws a field's text: a margin of two pixels on
+            // each side, and the last field shares its room with the size
+            // grip whenever the window is not maximised.
+            int room = rect.width - 2 * 2;
+            if (field == 3)
+                room -= grip;
+            const wxString text = bar->GetStatusText(field);
+            EXPECT_EQ(wxControl::Ellipsize(text, dc, wxELLIPSIZE_END, room), text)
+                << field << " " << text.utf8_string() << " in " << room;
+            EXPECT_GE(bar->GetStatusWidth(field), std::vector<int>({0, 180, 150, 80})[field]);
+        }
+        ASSERT_TRUE(frame->Shutdown());
+        Flush();
+        GlobalConfig::ReleaseGlobals();
+    }
 }
 
 TEST_F(MainWindow, FullScreenHidesTheBarsAndLeavingItBringsThemBack)

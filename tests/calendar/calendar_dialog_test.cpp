@@ -8,6 +8,7 @@
 #include "app/GlobalConfig.h"
 #include "calendar/CalendarUtilDialog.h"
 #include "calendar/LunarCalendar.h"
+#include "tests/support/ControlDriver.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/SkinScope.h"
@@ -236,6 +237,20 @@ TEST_F(CalendarDialogTest, CloseRequestByNameEndsTheRun)
     });
     EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
     EXPECT_FALSE(dialog.IsModal());
+}
+
+// The tool has no Cancel button, to which GTK's dialogs give Escape.
+TEST_F(CalendarDialogTest, EscapeEndsTheRunAsTheCloseBoxDoes)
+{
+    Probe dialog(nullptr);
+    Dialogs::Drive([&](wxDialog& d) {
+        testsupport::PressEscape(d);
+        if (d.IsModal()) {
+            ADD_FAILURE() << "still open after Escape";
+            d.EndModal(99);
+        }
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
 }
 
 // Under the English catalog no Chinese text is left in the tool.

@@ -294,13 +294,45 @@ TEST_F(PlanSave, EveryControlReloadsWhatWasSaved)
     EXPECT_EQ(row.at("endday"), "NULL");
 }
 
+// "Remind me later" moves a reminder to any minute, which the minute list
+// (steps of five) lacks: the plan opened from the reminders window, or from
+// the pane for another change, must not move the reminder back to the hour's
+// start (due again at once, the snooze lost) when saved.
+TEST_F(PlanSave, AReminderMovedToAnyMinuteKeepsItUnlessChanged)
+{
+    PlanRecord snoozed = StoredPlan();
+    snoozed.reminding = true;
+    snoozed.remindingTime = {14, 37};
+    const wxString pk = Insert(snoozed);
+
+    PlanDialog* d = Open(1, pk);
+    EXPECT_EQ(d->m_remindHour->GetStringSelection(), "14");
+    EXPECT_EQ(d->m_remindMinute->GetStringSelection(), "37");
+    // In its place among the others.
+    EXPECT_EQ(d->m_remindMinute->GetString(7), "35");
+    EXPECT_EQ(d->m_remindMinute->GetString(8), "37");
+    EXPECT_EQ(d->m_remindMinute->GetString(9), "40");
+    d->m_title->SetValue(L"改了标题");
+    ASSERT_TRUE(d->Save());
+    EXPECT_EQ(Row(pk)["remindingtime"], "14:37:00");
+
+    // A minute the user chooses is written as chosen.
+    Choose(d->m_remindMinute, d->m_remindMinute->FindString("10"));
+    ASSERT_TRUE(d->Save());
+    EXPECT_EQ(Row(pk)["remindingtime"], "14:10:00");
+
+    // A new plan offers the twelve minutes again.
+    Click(d->m_saveAndNewButton);
+    EXPECT_EQ(d->m_remindMinute->GetCount(), 12u);
+    EXPECT_EQ(d->m_remindMinute->FindString("37"), wxNOT_FOUND);
+    EXPECT_EQ(d->m_remindMinute->GetStringSelection(), "0");
+}
+
 TEST_F(PlanSave, LoadingOddRowsAndTheCategoryList)
 {
-    // A snoozed reminder at 14:37 shows hour 14; the minute list has no 37.
-    PlanRecord snoozed = StoredPlan();
-    snoozed.remindingTime = {14, 37};
-    snoozed.category = L"家务";
-    const wxString pk = Insert(snoozed);
+    PlanRecord odd = StoredPlan();
+    odd.category = L"家务";
+    const wxString pk = Insert(odd);
     for (int i = 0; i < 35; ++i) {
         PlanRecord p = StoredPlan();
         p.category = i < 3 ? wxString() : wxString::Format("c%02d", i);
@@ -308,16 +340,12 @@ TEST_F(PlanSave, LoadingOddRowsAndTheCategoryList)
     }
 
     PlanDialog* d = Open(1, pk);
-    EXPECT_EQ(d->m_remindHour->GetStringSelection(), "14");
-    EXPECT_EQ(d->m_remindMinute->GetStringSelection(), "0");
     EXPECT_EQ(d->m_category->GetValue(), wxString(L"家务"));
     const unsigned categories = d->m_category->GetCount();
     EXPECT_GE(categories, 29u);
     EXPECT_LE(categories, 30u);
     for (unsigned i = 0; i < categories; ++i)
         EXPECT_FALSE(d->m_category->GetString(i).empty());
-    ASSERT_TRUE(d->Save());
-    EXPECT_EQ(Row(pk)["remindingtime"], "14:00:00");
 }
 
 TEST_F(PlanSave, APlanThatCannotBeReadIsNeverSavedOver)

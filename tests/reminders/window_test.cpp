@@ -155,6 +155,24 @@ TEST_F(Window, StartsWithTheRootAndTwoEmptyGroups)
     EXPECT_EQ(m_window->GetBackgroundColour(), *GlobalConfig::m_systemSkin->m_bgColour);
 }
 
+// Its buttons hold no Cancel, to which GTK's dialogs give Escape: the key
+// ends the run as the close box does, and the window keeps its rows.
+TEST_F(Window, EscapeEndsTheRunAsTheCloseBoxDoes)
+{
+    AddTask(L"写周报", 1, "2024-05-03", "09:00:00");
+    ASSERT_TRUE(LoadAt("2024-05-03 10:00:00"));
+    Dialogs::Drive([&](wxDialog& d) {
+        testsupport::PressEscape(d);
+        if (d.IsModal()) {
+            ADD_FAILURE() << "still open after Escape";
+            d.EndModal(99);
+        }
+    });
+    EXPECT_EQ(m_window->ShowModal(), wxID_CANCEL);
+    EXPECT_FALSE(m_window->IsShown());
+    EXPECT_EQ(Outline(), Utf8(L"提醒列表[生日提醒[],任务提醒[写周报]]"));
+}
+
 TEST_F(Window, DueRowsAreNumberedUnderTheirGroups)
 {
     AddContact(L"甲", "1990-05-03", 0, "2024-05-03", "11:00:00");

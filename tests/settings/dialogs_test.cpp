@@ -14,6 +14,7 @@
 #include "settings/PwdDialog.h"
 #include "settings/SettingDialog.h"
 #include "settings/TipsDialog.h"
+#include "tests/support/ControlDriver.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/SkinScope.h"
@@ -92,15 +93,7 @@ TEST_F(SettingsDialogs, EscapeClosesThePasswordTipsAndAboutBoxesAsTheCloseBoxDoe
         SCOPED_TRACE(c.name);
         wxDialog* dialog = c.make(m_owner);
         Dialogs::Drive([&](wxDialog& d) {
-            // The key as the toolkit reports it: to the window with the
-            // focus first, on up to the dialog.
-            wxWindow* focus = wxWindow::FindFocus();
-            wxWindow* target = focus && wxGetTopLevelParent(focus) == &d ? focus : &d;
-            wxKeyEvent key(wxEVT_CHAR_HOOK);
-            key.m_keyCode = WXK_ESCAPE;
-            key.SetEventObject(target);
-            key.ResumePropagation(wxEVENT_PROPAGATE_MAX);
-            target->GetEventHandler()->ProcessEvent(key);
+            testsupport::PressEscape(d);
             if (d.IsModal()) {
                 ADD_FAILURE() << "still open after Escape";
                 d.EndModal(99);

@@ -8,6 +8,7 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/dateevt.h>
+#include <wx/dialog.h>
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
@@ -81,6 +82,19 @@ inline void Click(wxButton* button)
 {
     wxCommandEvent event(wxEVT_BUTTON, button->GetId());
     Send(button, event);
+}
+
+// Escape as the toolkit reports it: to the window with the focus first (the
+// dialog itself when the focus lies elsewhere), on up to the dialog.
+inline void PressEscape(wxDialog& dialog)
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    wxWindow* target = focus && wxGetTopLevelParent(focus) == &dialog ? focus : &dialog;
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = WXK_ESCAPE;
+    key.SetEventObject(target);
+    key.ResumePropagation(wxEVENT_PROPAGATE_MAX);
+    target->GetEventHandler()->ProcessEvent(key);
 }
 
 } // namespace testsupport

@@ -1,13 +1,9 @@
-// Runs a pop-up menu as a user would, for the windows that open one.
+// Runs a pop-up menu as a user would, for the windows that open one.  A test
+// program that uses it is marked POPUP (tests/CMakeLists.txt), so that no
+// other program's menu holds the display's pointer grab meanwhile.
 #pragma once
 
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <string>
 
 #include <utility>
 #include <vector>
@@ -19,44 +15,6 @@
 #include <wx/window.h>
 
 namespace testsupport {
-
-// One pop-up menu at a time on the display.  A menu grabs the pointer and the
-// keyboard, and the test programs run side by side on one display: a menu
-// that pops up while another program's menu holds the grab is never shown.
-// So each menu waits for this lock on the display, and gives it up only once
-// the server has seen its own grab released.
-class DisplayMenuLock {
-public:
-    DisplayMenuLock()
-    {
-        std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
-        for (char& c : display)
-            if (c == '/' || c == ':')
-                c = '_';
-        m_fd = open(("/tmp/razuzaza-test-menu" + display + ".lock").c_str(), O_RDWR | O_CREAT, 0666);
-        if (m_fd >= 0)
-            flock(m_fd, LOCK_EX);
-    }
-    ~DisplayMenuLock()
-    {
-        using DefaultDisplay = void* (*)();
-        using Sync = void (*)(void*);
-        static const auto defaultDisplay =
-            reinterpret_cast<DefaultDisplay>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
-        static const auto sync = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "gdk_display_sync"));
-        if (defaultDisplay && sync && defaultDisplay())
-            sync(defaultDisplay());
-        if (m_fd >= 0) {
-            flock(m_fd, LOCK_UN);
-            close(m_fd);
-        }
-    }
-    DisplayMenuLock(const DisplayMenuLock&) = delete;
-    DisplayMenuLock& operator=(const DisplayMenuLock&) = delete;
-
-private:
-    int m_fd = -1;
-};
 
 // Runs a pop-up menu that a window opens: records which items it offers and
 // whether each is enabled, then chooses one (or none) the way a click does.
@@ -106,7 +64,6 @@ private:
             cancel(m_menu->m_menu);
     }
 
-    DisplayMenuLock m_lock;
     wxWindow* m_window;
     wxMenu* m_menu = nullptr;
     wxTimer m_timer;

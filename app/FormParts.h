@@ -1,13 +1,15 @@
 // The small steps every layout class repeats: a plain panel, a label, a
 // button, a flexible grid, a titled box, a search field, a day picker that
-// may stay empty, the rows of labels and fields, the splitter of a list pane,
-// the buttons every record editor ends with, and handing a panel its sizer
-// once its children are in it.
+// may stay empty, the rows of labels and fields, the splitter of a list pane
+// and the day calendar of its search side, the buttons every record editor
+// ends with, and handing a panel its sizer once its children are in it.
 #pragma once
 
 #include <initializer_list>
 
 #include <wx/button.h>
+#include <wx/calctrl.h>
+#include <wx/generic/calctrlg.h>
 #include <wx/intl.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -125,6 +127,31 @@ inline wxPanel* EditorButtons(wxWindow* dialog, wxButton** saveAndNew, wxButton*
     (*saveAndClose)->SetDefault();
     Finish(panel, row);
     return panel;
+}
+
+// Splits `splitter` between the list side on the left and the search side
+// on the right, `searchWidth` pixels wide, and lets it fill `pane`.
+inline void SplitPane(wxWindow* pane, wxSplitterWindow* splitter, wxWindow* listSide,
+                      wxWindow* searchSide, int searchWidth)
+{
+    auto* sizer = FillingGrid();
+    splitter->SplitVertically(listSide, searchSide, -searchWidth);
+    sizer->Add(splitter, 1, wxEXPAND, 5);
+    Finish(pane, sizer);
+}
+
+// The month calendar of a pane's search side.  The toolkit's own calendar,
+// not GTK's: it names months and weekdays in the UI language after a
+// switch, and begins the week on Monday under English too.
+inline wxGenericCalendarCtrl* DayCalendar(wxWindow* parent, wxWindowID id = wxID_ANY)
+{
+    auto* calendar = new wxGenericCalendarCtrl(
+        parent, id, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
+        wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS | wxCAL_SEQUENTIAL_MONTH_SELECTION |
+            wxCAL_SHOW_SURROUNDING_WEEKS,
+        wxS("CalendarCtrl"));
+    calendar->SetMinSize(wxSize(280, -1));
+    return calendar;
 }
 
 // The empty panel that a pane's list is put into, filled by its sizer.

@@ -34,8 +34,6 @@ UI_FellowPane::UI_FellowPane(wxWindow* parent, wxWindowID id, const wxPoint& pos
                              const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style)
 {
-    auto* paneSizer = FillingGrid();
-
     m_splitter = form::PaneSplitter(this, wxBORDER_RAISED);
     m_splitter->Connect(wxEVT_IDLE, wxIdleEventHandler(UI_FellowPane::OnSplitterIdle), nullptr,
                         this);
@@ -43,9 +41,7 @@ UI_FellowPane::UI_FellowPane(wxWindow* parent, wxWindowID id, const wxPoint& pos
     BuildListSide();
     BuildSearchSide();
 
-    m_splitter->SplitVertically(m_leftPanel, m_rightPanel, -kSearchSideWidth);
-    paneSizer->Add(m_splitter, 1, wxEXPAND, 5);
-    Finish(this, paneSizer);
+    form::SplitPane(this, m_splitter, m_leftPanel, m_rightPanel, kSearchSideWidth);
 
     ConnectEvents(true);
 }

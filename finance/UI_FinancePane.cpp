@@ -36,8 +36,6 @@ UI_FinancePane::UI_FinancePane(wxWindow* parent, wxWindowID id, const wxPoint& p
                                const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style)
 {
-    auto* paneSizer = FillingGrid();
-
     m_splitter = form::PaneSplitter(this, 0);
     m_splitter->Connect(wxEVT_IDLE, wxIdleEventHandler(UI_FinancePane::OnSplitterIdle), nullptr,
                         this);
@@ -45,9 +43,7 @@ UI_FinancePane::UI_FinancePane(wxWindow* parent, wxWindowID id, const wxPoint& p
     BuildListSide();
     BuildSearchSide();
 
-    m_splitter->SplitVertically(m_leftPanel, m_rightPanel, -kSearchSideWidth);
-    paneSizer->Add(m_splitter, 1, wxEXPAND, 5);
-    Finish(this, paneSizer);
+    form::SplitPane(this, m_splitter, m_leftPanel, m_rightPanel, kSearchSideWidth);
 
     ConnectEvents(true);
 }

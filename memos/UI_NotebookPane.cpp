@@ -18,8 +18,6 @@ UI_NotebookPane::UI_NotebookPane(wxWindow* parent, wxWindowID id, const wxPoint&
                                  const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style)
 {
-    auto* paneSizer = FillingGrid();
-
     // GTK draws the sash at its own width: the toolkit no longer sets it.
     m_splitter = form::PaneSplitter(this, wxBORDER_RAISED);
     m_splitter->Connect(wxEVT_IDLE, wxIdleEventHandler(UI_NotebookPane::OnSplitterIdle), nullptr,
@@ -28,9 +26,7 @@ UI_NotebookPane::UI_NotebookPane(wxWindow* parent, wxWindowID id, const wxPoint&
     BuildListSide();
     BuildSearchSide();
 
-    m_splitter->SplitVertically(m_leftPanel, m_rightPanel, -kSearchSideWidth);
-    paneSizer->Add(m_splitter, 1, wxEXPAND, 5);
-    Finish(this, paneSizer);
+    form::SplitPane(this, m_splitter, m_leftPanel, m_rightPanel, kSearchSideWidth);
 
     ConnectEvents(true);
 }
@@ -92,12 +88,7 @@ void UI_NotebookPane::BuildDateBox()
     m_dateBoxPanel = Panel(m_rightPanel);
     wxStaticBoxSizer* dateBox = TitledBox(m_dateBoxPanel, _(L"按日期查询"));
 
-    m_calendar = new wxGenericCalendarCtrl(
-        m_dateBoxPanel, kCalendarId, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
-        wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS | wxCAL_SEQUENTIAL_MONTH_SELECTION |
-            wxCAL_SHOW_SURROUNDING_WEEKS,
-        wxS("CalendarCtrl"));
-    m_calendar->SetMinSize(wxSize(280, -1));
+    m_calendar = form::DayCalendar(m_dateBoxPanel, kCalendarId);
     dateBox->Add(m_calendar, 0, wxEXPAND | wxALL, 10);
 
     m_todayPanel = Panel(m_dateBoxPanel);

@@ -19,8 +19,6 @@ UI_PlanPanel::UI_PlanPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                            const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style)
 {
-    auto* paneSizer = FillingGrid();
-
     m_splitter = form::PaneSplitter(this, 0);
     m_splitter->SetSashGravity(0.0);
     m_splitter->Connect(wxEVT_IDLE, wxIdleEventHandler(UI_PlanPanel::OnSplitterIdle), nullptr,
@@ -29,9 +27,7 @@ UI_PlanPanel::UI_PlanPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
     BuildListSide();
     BuildSearchSide();
 
-    m_splitter->SplitVertically(m_leftPane, m_rightPane, -kSearchSideWidth);
-    paneSizer->Add(m_splitter, 1, wxEXPAND, 5);
-    Finish(this, paneSizer);
+    form::SplitPane(this, m_splitter, m_leftPane, m_rightPane, kSearchSideWidth);
 
     ConnectEvents(true);
 }
@@ -86,12 +82,7 @@ void UI_PlanPanel::BuildSearchSide()
     rightSizer->Add(m_rightTopPanel, 1, wxEXPAND | wxALL, 5);
 
     auto* dayBox = TitledBox(m_rightPane, _(L"按日期查询"));
-    m_calendar = new wxGenericCalendarCtrl(
-        m_rightPane, wxID_ANY, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
-        wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS | wxCAL_SEQUENTIAL_MONTH_SELECTION |
-            wxCAL_SHOW_SURROUNDING_WEEKS,
-        wxS("CalendarCtrl"));
-    m_calendar->SetMinSize(wxSize(280, -1));
+    m_calendar = form::DayCalendar(m_rightPane);
     dayBox->Add(m_calendar, 0, wxEXPAND | wxALL, 10);
 
     m_todayPanel = Panel(m_rightPane);

@@ -63,6 +63,12 @@ wxArrayString ChoiceList::Forms(size_t index) const
     return forms;
 }
 
+wxArrayString ChoiceList::SearchForms(const wxString& text) const
+{
+    const int index = Find(text);
+    return index == wxNOT_FOUND ? wxArrayString(1, &text) : Forms(size_t(index));
+}
+
 int ChoiceList::Find(const wxString& text) const
 {
     // The current language first: where a text is an item in one language

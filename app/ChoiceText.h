@@ -35,6 +35,9 @@ public:
     // Every form in which item `index` may be stored: the current language's
     // first, then the others, each once.
     wxArrayString Forms(size_t index) const;
+    // What a search for `text` looks for: every form of the item it names in
+    // either language, or `text` alone when it names none.
+    wxArrayString SearchForms(const wxString& text) const;
 
 private:
     std::vector<wxString> m_sources;

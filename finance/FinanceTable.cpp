@@ -133,11 +133,8 @@ void List(wxSQLite3Database& db, const FinanceFilter& filter, std::vector<Financ
 {
     // A type from the list matches whichever language the entry was saved
     // under; a text outside the list is searched for as it is.
-    wxArrayString typeForms;
-    if (!filter.type.empty()) {
-        const int index = Types().Find(filter.type);
-        typeForms = index == wxNOT_FOUND ? wxArrayString(1, &filter.type) : Types().Forms(index);
-    }
+    const wxArrayString typeForms =
+        filter.type.empty() ? wxArrayString() : Types().SearchForms(filter.type);
 
     wxString sql = ListStatement;
     for (size_t i = 0; i < typeForms.size(); ++i)

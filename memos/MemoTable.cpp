@@ -91,12 +91,7 @@ void List(wxSQLite3Database& db, const MemoFilter& filter, std::vector<MemoListR
 {
     // A default category is stored in the language the memo was saved
     // under; searching for one finds it in either.
-    wxArrayString categories;
-    const int category = CategoryDefaults().Find(filter.category);
-    if (category != wxNOT_FOUND)
-        categories = CategoryDefaults().Forms(size_t(category));
-    else
-        categories.Add(filter.category);
+    const wxArrayString categories = CategoryDefaults().SearchForms(filter.category);
 
     wxString sql = ListStatement;
     for (size_t n = 1; n < categories.size(); ++n)

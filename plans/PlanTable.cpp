@@ -312,12 +312,7 @@ int Update(wxSQLite3Database& db, const PlanRecord& plan, const wxString& pk)
 void List(wxSQLite3Database& db, const PlanFilter& filter, std::vector<PlanListRow>* rows)
 {
     // A status from the list is found whichever UI language stored it.
-    wxArrayString statuses;
-    const int listed = StatusList().Find(filter.status);
-    if (listed == wxNOT_FOUND)
-        statuses.Add(filter.status);
-    else
-        statuses = StatusList().Forms(listed);
+    const wxArrayString statuses = StatusList().SearchForms(filter.status);
 
     wxString sql = ListStatement;
     for (size_t n = 1; n < statuses.size(); ++n)

@@ -101,6 +101,9 @@ TEST_F(ChoiceText, ListKnowsEveryFormOfItsItems)
         EXPECT_EQ(forms[0], kStatuses.Displayed(2));
         EXPECT_NE(forms.Index(L"已完成"), wxNOT_FOUND);
         EXPECT_NE(forms.Index(L"Completed"), wxNOT_FOUND);
+        EXPECT_EQ(kStatuses.SearchForms(L"Completed"), forms);
+        EXPECT_EQ(kStatuses.SearchForms(L"completed"), wxArrayString(1, L"completed"));
+        EXPECT_EQ(kStatuses.SearchForms(L""), wxArrayString(1, L""));
     }
 }
 

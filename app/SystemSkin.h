@@ -2,7 +2,11 @@
 // off-white behind the places where the user types or reads lists.
 #pragma once
 
+#include <initializer_list>
+
 #include <wx/colour.h>
+
+class wxWindow;
 
 class SystemSkin {
 public:
@@ -14,3 +18,7 @@ public:
     wxColour* m_bgColour;      // RGB(218,231,184)
     wxColour* m_editBgColour;  // RGB(255,255,244)
 };
+
+// Paints `background` windows in the program's background colour and the
+// `edit` ones, where the user types or reads lists, in its edit colour.
+void PaintSkin(std::initializer_list<wxWindow*> background, std::initializer_list<wxWindow*> edit);

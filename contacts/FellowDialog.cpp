@@ -5,9 +5,9 @@
 #include "app/Database.h"
 #include "app/EditorClose.h"
 #include "app/EventLinks.h"
-#include "app/GlobalConfig.h"
 #include "app/ListPane.h"
 #include "app/Messages.h"
+#include "app/SystemSkin.h"
 #include "contacts/FellowTouchDialog.h"
 #include "treelist/wxTreeListCtrl"
 
@@ -95,23 +95,17 @@ void FellowDialog::RemoveContactLogPage()
 
 void FellowDialog::ApplySkin()
 {
-    const wxColour& background = *GlobalConfig::m_systemSkin->m_bgColour;
-    const wxColour& edit = *GlobalConfig::m_systemSkin->m_editBgColour;
-    for (wxWindow* w : std::initializer_list<wxWindow*>{this, m_notebook, m_basicInfoPanel,
-                                                        m_moreInfoPanel, m_contactLogPanel})
-        w->SetBackgroundColour(background);
-    for (wxWindow* w : std::initializer_list<wxWindow*>{
-             m_nameText,         m_nicknameText,     m_healthText,      m_mobileText,
-             m_bkphoneText,      m_homephoneText,    m_corpphoneText,   m_faxText,
-             m_otherphoneText,   m_homeaddrText,     m_corpaddrText,    m_corporationText,
-             m_departmentText,   m_headshipText,     m_emailText,       m_nativeplaceText,
-             m_qqText,           m_msnText,          m_gtalkText,       m_schoolText,
-             m_specialityText,   m_trainingexpText,  m_jobexpText,      m_hobbyText,
-             m_tabooText,        m_folkText,         m_boodtypeText,    m_personalityText,
-             m_remarkText,       m_categoryCombo,    m_importanceChoice, m_sexChoice,
-             m_marriageChoice,   m_shengxiaoChoice,  m_constellationChoice, m_birthdayDate,
-             m_contactList})
-        w->SetBackgroundColour(edit);
+    PaintSkin({this, m_notebook, m_basicInfoPanel, m_moreInfoPanel, m_contactLogPanel},
+              {m_nameText,       m_nicknameText,    m_healthText,          m_mobileText,
+               m_bkphoneText,    m_homephoneText,   m_corpphoneText,       m_faxText,
+               m_otherphoneText, m_homeaddrText,    m_corpaddrText,        m_corporationText,
+               m_departmentText, m_headshipText,    m_emailText,           m_nativeplaceText,
+               m_qqText,         m_msnText,         m_gtalkText,           m_schoolText,
+               m_specialityText, m_trainingexpText, m_jobexpText,          m_hobbyText,
+               m_tabooText,      m_folkText,        m_boodtypeText,        m_personalityText,
+               m_remarkText,     m_categoryCombo,   m_importanceChoice,    m_sexChoice,
+               m_marriageChoice, m_shengxiaoChoice, m_constellationChoice, m_birthdayDate,
+               m_contactList});
 }
 
 void FellowDialog::Load()

@@ -6,7 +6,7 @@
 
 #include "app/Database.h"
 #include "app/EventLinks.h"
-#include "app/GlobalConfig.h"
+#include "app/SystemSkin.h"
 #include "contacts/FellowDialog.h"
 #include "contacts/FellowTable.h"
 #include "treelist/wxTreeListCtrl"
@@ -66,17 +66,10 @@ void FellowPane::ConnectTreeEvents(bool connect)
 
 void FellowPane::ApplySkin()
 {
-    const wxColour& background = *GlobalConfig::m_systemSkin->m_bgColour;
-    const wxColour& edit = *GlobalConfig::m_systemSkin->m_editBgColour;
-    for (wxWindow* w : std::initializer_list<wxWindow*>{m_leftPanel, m_rightPanel, m_newButton,
-                                                        m_modifyButton, m_deleteButton,
-                                                        m_queryButton})
-        w->SetBackgroundColour(background);
-    for (wxWindow* w : std::initializer_list<wxWindow*>{
-             m_tree, m_nameSearchText, m_mobileSearchText, m_categorySearchCombo,
-             m_emailSearchText, m_corporationSearchText, m_headshipSearchText,
-             m_homeaddrSearchText})
-        w->SetBackgroundColour(edit);
+    PaintSkin(
+        {m_leftPanel, m_rightPanel, m_newButton, m_modifyButton, m_deleteButton, m_queryButton},
+        {m_tree, m_nameSearchText, m_mobileSearchText, m_categorySearchCombo, m_emailSearchText,
+         m_corporationSearchText, m_headshipSearchText, m_homeaddrSearchText});
 }
 
 void FellowPane::RefreshList()

@@ -4,9 +4,9 @@
 
 #include "app/Database.h"
 #include "app/EditorClose.h"
-#include "app/GlobalConfig.h"
 #include "app/Messages.h"
 #include "app/StoredValues.h"
+#include "app/SystemSkin.h"
 
 FellowTouchDialog::FellowTouchDialog(wxWindow* parent, const wxString& fellowPk, int isEdit,
                                      const wxString& pk)
@@ -34,11 +34,7 @@ FellowTouchDialog::~FellowTouchDialog() = default;
 
 void FellowTouchDialog::ApplySkin()
 {
-    SetBackgroundColour(*GlobalConfig::m_systemSkin->m_bgColour);
-    const wxColour& edit = *GlobalConfig::m_systemSkin->m_editBgColour;
-    for (wxWindow* w : std::initializer_list<wxWindow*>{m_contactdayDate, m_contacttypeCombo,
-                                                        m_contactdescText})
-        w->SetBackgroundColour(edit);
+    PaintSkin({this}, {m_contactdayDate, m_contacttypeCombo, m_contactdescText});
 }
 
 void FellowTouchDialog::ShowEntry(const FellowContactRow& entry)

@@ -4,8 +4,8 @@
 
 #include "app/Database.h"
 #include "app/EditorClose.h"
-#include "app/GlobalConfig.h"
 #include "app/Messages.h"
+#include "app/SystemSkin.h"
 #include "finance/Money.h"
 
 FinanceDialog::FinanceDialog(wxWindow* parent, int isEdit, const wxString& pk)
@@ -24,11 +24,7 @@ FinanceDialog::FinanceDialog(wxWindow* parent, int isEdit, const wxString& pk)
 
 void FinanceDialog::ApplySkin()
 {
-    SetBackgroundColour(*GlobalConfig::m_systemSkin->m_bgColour);
-    const wxColour& edit = *GlobalConfig::m_systemSkin->m_editBgColour;
-    for (wxWindow* w : std::initializer_list<wxWindow*>{m_amountText, m_descText, m_typeChoice,
-                                                        m_categoryCombo, m_datePicker})
-        w->SetBackgroundColour(edit);
+    PaintSkin({this}, {m_amountText, m_descText, m_typeChoice, m_categoryCombo, m_datePicker});
 }
 
 void FinanceDialog::Load()

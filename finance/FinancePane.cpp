@@ -4,7 +4,7 @@
 
 #include "app/Database.h"
 #include "app/EventLinks.h"
-#include "app/GlobalConfig.h"
+#include "app/SystemSkin.h"
 #include "finance/FinanceDialog.h"
 #include "finance/FinanceTable.h"
 #include "treelist/wxTreeListCtrl"
@@ -64,15 +64,9 @@ void FinancePane::ConnectListEvents(bool connect)
 
 void FinancePane::ApplySkin()
 {
-    const wxColour& background = *GlobalConfig::m_systemSkin->m_bgColour;
-    const wxColour& edit = *GlobalConfig::m_systemSkin->m_editBgColour;
-    for (wxWindow* w : std::initializer_list<wxWindow*>{m_leftPanel, m_rightPanel, m_newButton,
-                                                        m_modifyButton, m_deleteButton,
-                                                        m_queryButton})
-        w->SetBackgroundColour(background);
-    for (wxWindow* w : std::initializer_list<wxWindow*>{m_tree, m_fromDatePicker, m_toDatePicker,
-                                                        m_typeChoice, m_categoryCombo})
-        w->SetBackgroundColour(edit);
+    PaintSkin(
+        {m_leftPanel, m_rightPanel, m_newButton, m_modifyButton, m_deleteButton, m_queryButton},
+        {m_tree, m_fromDatePicker, m_toDatePicker, m_typeChoice, m_categoryCombo});
 }
 
 void FinancePane::RefreshList()

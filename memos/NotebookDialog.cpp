@@ -9,8 +9,8 @@
 
 #include "app/Database.h"
 #include "app/EditorClose.h"
-#include "app/GlobalConfig.h"
 #include "app/Messages.h"
+#include "app/SystemSkin.h"
 
 namespace {
 
@@ -66,13 +66,8 @@ NotebookDialog::~NotebookDialog()
 
 void NotebookDialog::ApplySkin()
 {
-    const wxColour& background = *GlobalConfig::m_systemSkin->m_bgColour;
-    const wxColour& edit = *GlobalConfig::m_systemSkin->m_editBgColour;
-    for (wxWindow* w : {(wxWindow*)this, (wxWindow*)m_toolBar, (wxWindow*)m_toolBarPanel})
-        w->SetBackgroundColour(background);
-    for (wxWindow* w : {(wxWindow*)m_titleText, (wxWindow*)m_descEditor, (wxWindow*)m_categoryCombo,
-                        (wxWindow*)m_begindayDate, (wxWindow*)m_hourSpin, (wxWindow*)m_minuteSpin})
-        w->SetBackgroundColour(edit);
+    PaintSkin({this, m_toolBar, m_toolBarPanel}, {m_titleText, m_descEditor, m_categoryCombo,
+                                                  m_begindayDate, m_hourSpin, m_minuteSpin});
 }
 
 // Today, at the current hour and minute.

@@ -6,8 +6,8 @@
 
 #include "app/Database.h"
 #include "app/EventLinks.h"
-#include "app/GlobalConfig.h"
 #include "app/ListPane.h"
+#include "app/SystemSkin.h"
 #include "memos/MemoTable.h"
 #include "memos/NotebookDialog.h"
 #include "treelist/wxTreeListCtrl"
@@ -93,15 +93,9 @@ void NotebookPane::ConnectTreeEvents(bool connect)
 
 void NotebookPane::ApplySkin()
 {
-    const wxColour& background = *GlobalConfig::m_systemSkin->m_bgColour;
-    const wxColour& edit = *GlobalConfig::m_systemSkin->m_editBgColour;
-    for (wxWindow* w : std::initializer_list<wxWindow*>{
-             m_leftPanel, m_rightPanel, m_buttonPanel, m_newButton, m_modifyButton,
-             m_deleteButton, m_queryButton, m_todayButton})
-        w->SetBackgroundColour(background);
-    for (wxWindow* w : std::initializer_list<wxWindow*>{
-             m_tree, m_calendar, m_titleSearchText, m_categorySearchCombo, m_descTextSearchText})
-        w->SetBackgroundColour(edit);
+    PaintSkin({m_leftPanel, m_rightPanel, m_buttonPanel, m_newButton, m_modifyButton,
+               m_deleteButton, m_queryButton, m_todayButton},
+              {m_tree, m_calendar, m_titleSearchText, m_categorySearchCombo, m_descTextSearchText});
 }
 
 void NotebookPane::RefreshList()

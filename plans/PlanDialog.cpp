@@ -6,8 +6,8 @@
 
 #include "app/Database.h"
 #include "app/EditorClose.h"
-#include "app/GlobalConfig.h"
 #include "app/Messages.h"
+#include "app/SystemSkin.h"
 
 namespace {
 
@@ -141,19 +141,14 @@ PlanDialog::~PlanDialog() = default;
 
 void PlanDialog::ApplySkin()
 {
-    const wxColour& background = *GlobalConfig::m_systemSkin->m_bgColour;
-    const wxColour& edit = *GlobalConfig::m_systemSkin->m_editBgColour;
-    for (wxWindow* w : {(wxWindow*)this, (wxWindow*)m_notebook, (wxWindow*)m_basicPage,
-                        (wxWindow*)m_repeatPage})
-        w->SetBackgroundColour(background);
-    for (wxWindow* w : std::initializer_list<wxWindow*>{
-             m_title, m_desc, m_important, m_urgency, m_beginDay, m_endDay, m_beginHour,
-             m_beginMinute, m_endHour, m_endMinute, m_status, m_progress, m_remindingDay,
-             m_remindHour, m_remindMinute, m_category, m_rangeBeginDay, m_rangeEndDay,
-             m_rangeCount, m_dailyEvery, m_weeklyEvery, m_monthlyEvery1, m_monthlyDay,
-             m_monthlyEvery2, m_monthlySeq, m_monthlyWeekday, m_yearlyMonth1, m_yearlyDay,
-             m_yearlyMonth2, m_yearlySeq, m_yearlyWeekday, m_notifyList})
-        w->SetBackgroundColour(edit);
+    PaintSkin({this, m_notebook, m_basicPage, m_repeatPage},
+              {m_title,          m_desc,          m_important,    m_urgency,       m_beginDay,
+               m_endDay,         m_beginHour,     m_beginMinute,  m_endHour,       m_endMinute,
+               m_status,         m_progress,      m_remindingDay, m_remindHour,    m_remindMinute,
+               m_category,       m_rangeBeginDay, m_rangeEndDay,  m_rangeCount,    m_dailyEvery,
+               m_weeklyEvery,    m_monthlyEvery1, m_monthlyDay,   m_monthlyEvery2, m_monthlySeq,
+               m_monthlyWeekday, m_yearlyMonth1,  m_yearlyDay,    m_yearlyMonth2,  m_yearlySeq,
+               m_yearlyWeekday,  m_notifyList});
 }
 
 void PlanDialog::ResetForm()

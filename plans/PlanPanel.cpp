@@ -7,7 +7,7 @@
 
 #include "app/Database.h"
 #include "app/EventLinks.h"
-#include "app/GlobalConfig.h"
+#include "app/SystemSkin.h"
 #include "plans/PlanDialog.h"
 #include "plans/PlanTree.h"
 #include "treelist/wxTreeListCtrl"
@@ -81,14 +81,9 @@ void PlanPanel::ConnectTreeEvents(bool connect)
 
 void PlanPanel::ApplySkin()
 {
-    const wxColour& background = *GlobalConfig::m_systemSkin->m_bgColour;
-    const wxColour& edit = *GlobalConfig::m_systemSkin->m_editBgColour;
-    for (wxWindow* w : std::initializer_list<wxWindow*>{
-             m_leftPane, m_rightPane, m_newButton, m_modifyButton, m_deleteButton,
-             m_newSubTaskButton, m_completeButton, m_todayButton, m_queryButton})
-        w->SetBackgroundColour(background);
-    for (wxWindow* w : std::initializer_list<wxWindow*>{m_tree, m_title, m_status, m_calendar})
-        w->SetBackgroundColour(edit);
+    PaintSkin({m_leftPane, m_rightPane, m_newButton, m_modifyButton, m_deleteButton,
+               m_newSubTaskButton, m_completeButton, m_todayButton, m_queryButton},
+              {m_tree, m_title, m_status, m_calendar});
 }
 
 void PlanPanel::RefreshList()

@@ -51,6 +51,14 @@ wxString SelectedKey(const raz::wxTreeListCtrl* list, int keyColumn)
     return KeyOf(list, list->GetSelection(), keyColumn);
 }
 
+void EnableForSelectedRecord(const raz::wxTreeListCtrl* list, int keyColumn,
+                             std::initializer_list<wxWindow*> commands)
+{
+    const bool onRecord = !SelectedKey(list, keyColumn).empty();
+    for (wxWindow* command : commands)
+        command->Enable(onRecord);
+}
+
 wxColour ShadeColour()
 {
     return wxColour(240, 240, 240);

@@ -52,6 +52,11 @@ raz::wxTreeListCtrl* CreateList(wxWindow* holder, wxSizer* sizer,
 wxString KeyOf(const raz::wxTreeListCtrl* list, const wxTreeItemId& row, int keyColumn);
 wxString SelectedKey(const raz::wxTreeListCtrl* list, int keyColumn);
 
+// Enables `commands` (modify, delete, ...) exactly while the selected row
+// has a key; new is never disabled.
+void EnableForSelectedRecord(const raz::wxTreeListCtrl* list, int keyColumn,
+                             std::initializer_list<wxWindow*> commands);
+
 // Every second row is shaded in this colour, the first one not.
 wxColour ShadeColour();
 

@@ -176,9 +176,8 @@ wxString FellowDialog::SelectedContactKey() const
 
 void FellowDialog::UpdateContactButtons()
 {
-    const bool selected = !SelectedContactKey().empty();
-    m_modifyButton->Enable(selected);
-    m_deleteButton->Enable(selected);
+    listpane::EnableForSelectedRecord(m_contactList, ContactColumnKey,
+                                      {m_modifyButton, m_deleteButton});
 }
 
 void FellowDialog::EditContact()

@@ -128,9 +128,7 @@ wxString FellowPane::SelectedKey() const
 
 void FellowPane::UpdateButtons()
 {
-    const bool selected = !SelectedKey().empty();
-    m_modifyButton->Enable(selected);
-    m_deleteButton->Enable(selected);
+    listpane::EnableForSelectedRecord(m_tree, ColumnKey, {m_modifyButton, m_deleteButton});
 }
 
 // The editor lives for one modal run; the list is read again whatever the

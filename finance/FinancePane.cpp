@@ -136,9 +136,7 @@ wxString FinancePane::SelectedKey() const
 
 void FinancePane::UpdateButtons()
 {
-    const bool selected = !SelectedKey().empty();
-    m_modifyButton->Enable(selected);
-    m_deleteButton->Enable(selected);
+    listpane::EnableForSelectedRecord(m_tree, ColumnKey, {m_modifyButton, m_deleteButton});
 }
 
 void FinancePane::RunEditor(int isEdit, const wxString& pk)

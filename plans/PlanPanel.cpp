@@ -162,9 +162,8 @@ wxString PlanPanel::SelectedKey() const
 
 void PlanPanel::UpdateButtons()
 {
-    const bool selected = !SelectedKey().empty();
-    for (wxButton* b : {m_modifyButton, m_deleteButton, m_newSubTaskButton, m_completeButton})
-        b->Enable(selected);
+    listpane::EnableForSelectedRecord(
+        m_tree, ColumnKey, {m_modifyButton, m_deleteButton, m_newSubTaskButton, m_completeButton});
 }
 
 void PlanPanel::RunEditor(int isEdit, const wxString& pk, const wxString& parentPk)

@@ -41,6 +41,11 @@ public:
     // wxDP_ALLOWNONE; without it there is always a day, and the field keeps
     // the one it has.
     void SetValue(const wxDateTime& date);
+    // The user is done with the field: a whole date typed and not yet taken
+    // is taken now (and announced), and the text shows the date held.  For
+    // a save or a search, which a button's mnemonic can start while the
+    // focus is still in the field.
+    void TakeTypedDate() { TakeTypedText(true); }
 
     // The date as this picker writes it, in the UI language's short form;
     // "" for no date.

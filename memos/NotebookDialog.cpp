@@ -160,6 +160,8 @@ MemoRecord NotebookDialog::ReadForm(bool* ok)
 
 bool NotebookDialog::Save()
 {
+    // A date still being typed counts as much as one the field has taken.
+    m_begindayDate->TakeTypedDate();
     if (m_isEdit && !m_loaded) {
         ShowMessage(_(L"这篇记事没有从数据库中读出，不能保存。"));
         return false;
@@ -197,6 +199,7 @@ bool NotebookDialog::Save()
 
 bool NotebookDialog::ConfirmClose()
 {
+    m_begindayDate->TakeTypedDate();
     return ConfirmEditorClose(*this, m_modified, [this] { return Save(); });
 }
 

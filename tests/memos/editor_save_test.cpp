@@ -157,6 +157,30 @@ TEST_F(MemoSave, SaveAndCloseOutsideAModalRunHidesTheEditor)
     EXPECT_EQ(Keys().size(), 1u);
 }
 
+// A day typed into the date field in a form of its own ("2024-3-9") is
+// taken when the user leaves the field; a button pressed by its mnemonic
+// (Alt+S, Alt+A) leaves the focus where it is.  The save takes the typed day
+// all the same, and the close asks about it.
+TEST_F(MemoSave, ADayStillBeingTypedIsSavedAndAskedAbout)
+{
+    const wxString stored = InsertPlain(L"日记", L"正文");
+    NotebookDialog* d = Open(1, stored);
+    d->m_begindayDate->GetTextCtrl()->SetValue("2024-3-9");
+    Click(d->m_saveButton);
+    EXPECT_EQ(Row(stored)["beginday"], "2024-03-09");
+    EXPECT_FALSE(d->m_modified);
+
+    NotebookDialog* e = Open(1, stored);
+    e->m_begindayDate->GetTextCtrl()->SetValue("2024-3-10");
+    Dialogs::Drive([&](wxDialog&) {
+        Dialogs::Answer(wxID_YES);
+        Click(e->m_closeButton);
+    });
+    EXPECT_EQ(e->ShowModal(), 0);
+    EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{L"是否保存更改？"});
+    EXPECT_EQ(Row(stored)["beginday"], "2024-03-10");
+}
+
 TEST_F(MemoSave, AFailedSaveKeepsTheDialogOpenWithTheEdits)
 {
     struct Failure {

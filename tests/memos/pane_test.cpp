@@ -284,6 +284,20 @@ TEST_F(MemoPane, SearchBindsWhatTheUserTyped)
     EXPECT_EQ(pane->m_categorySearchCombo->GetValue(), wxString(L"旅行计划"));
 }
 
+// The search started while a day is still being typed in a date field (from
+// the pop-up menu, say, which leaves the focus in the field) searches by the
+// day typed.
+TEST_F(MemoPane, ADayStillBeingTypedBoundsTheSearch)
+{
+    AddMemo(L"三月一日", "2024-03-01");
+    AddMemo(L"三月五日", "2024-03-05");
+    Build();
+    m_pane->m_fromDatePicker->GetTextCtrl()->SetValue("2024-3-2");
+    m_pane->m_toDatePicker->GetTextCtrl()->SetValue("2024-3-9");
+    Click(m_pane->m_queryButton);
+    EXPECT_EQ(Titles(), "三月五日");
+}
+
 TEST_F(MemoPane, ACalendarDayAndTodayListTheirDayOnly)
 {
     AddMemo(L"今天一", DayFromToday(0), 8);

@@ -41,6 +41,11 @@ public:
     // wxDP_ALLOWNONE; without it there is always a day, and the field keeps
     // the one it has.
     void SetValue(const wxDateTime& date);
+    // Takes what the user typed as leaving the field does (a whole date
+    // typed in any form becomes the field's date, announced as a change),
+    // for whoever reads the date while the field may still have the focus:
+    // a button pressed by its mnemonic, or the close box, takes none from it.
+    void FinishTyping() { TakeTypedText(true); }
 
     // The date as this picker writes it, in the UI language's short form;
     // "" for no date.

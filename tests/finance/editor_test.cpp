@@ -268,6 +268,36 @@ TEST_F(FinanceEditor, SavingTwiceUpdatesTheOneRowItInserted)
     EXPECT_EQ(Row(keys[0]), expected);
 }
 
+// A date typed into the field is taken when the user leaves it; a button
+// pressed by its mnemonic (Alt+S) or the close box leaves the focus where it
+// is.  What the field shows is what is stored, never the date it held before.
+TEST_F(FinanceEditor, ADateTypedButNotLeftIsTheOneSaved)
+{
+    for (const wchar_t* typed : {L"2024-03-05", L"2024年3月5日"}) {
+        SCOPED_TRACE(wxString(typed).utf8_string());
+        // A new entry saved by its button.
+        FinanceDialog* d = Open();
+        Fill(d, "10");
+        d->m_datePicker->GetTextCtrl()->SetValue(typed);
+        Click(d->m_saveButton);
+        ASSERT_FALSE(d->GetPk().empty());
+        EXPECT_EQ(Row(d->GetPk())["whichday"], "2024-03-05");
+        EXPECT_EQ(d->m_datePicker->GetTextCtrl()->GetValue(), wxString(L"2024年03月05日"));
+        EXPECT_FALSE(d->m_modified);
+
+        // A stored entry whose date alone was typed over, closed by the close
+        // box: the change is asked about and saved.
+        const wxString pk = AddEntry("2024-01-05", L"支出", L"水费", "1");
+        FinanceDialog* e = Open(1, pk);
+        e->m_datePicker->GetTextCtrl()->SetValue(typed);
+        Dialogs::Answer(wxID_YES);
+        e->Close();
+        EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{kCloseQuestion});
+        EXPECT_EQ(Row(pk)["whichday"], "2024-03-05");
+        Dialogs::Reset();
+    }
+}
+
 TEST_F(FinanceEditor, SaveAndNewStoresThenStartsANewEntry)
 {
     GlobalConfig::SetLanguage(kLangEnglish);

@@ -281,3 +281,13 @@ void DatePicker::OnTextKey(wxKeyEvent& event)
     if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER)
         TakeTypedText(true);
 }
+
+void TakeTypedDates(wxWindow* window)
+{
+    if (auto* picker = dynamic_cast<DatePicker*>(window)) {
+        picker->TakeTypedDate();
+        return;
+    }
+    for (wxWindow* child : window->GetChildren())
+        TakeTypedDates(child);
+}

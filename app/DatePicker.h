@@ -89,3 +89,9 @@ private:
     Popup* m_popup = nullptr;
     wxDateTime m_value;
 };
+
+// Every date field within `window` (itself included) takes what the user
+// typed, as TakeTypedDate() does: for an editor's save and close question
+// and a pane's search, whichever field the typing was left in.
+void TakeTypedDates(wxWindow* window);
+

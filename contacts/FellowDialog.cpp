@@ -348,6 +348,7 @@ FellowRecord FellowDialog::ReadForm() const
 
 bool FellowDialog::Save()
 {
+    TakeTypedDates(this);
     if (m_isEdit && !m_loaded) {
         ShowMessage(_(L"这个联系人没有从数据库中读出，不能保存。"));
         return false;
@@ -404,6 +405,7 @@ void FellowDialog::ResetForm()
 
 bool FellowDialog::ConfirmClose()
 {
+    TakeTypedDates(this);
     return ConfirmEditorClose(*this, m_modified, [this] { return Save(); });
 }
 

@@ -51,6 +51,7 @@ void FellowTouchDialog::ShowEntry(const FellowContactRow& entry)
 
 bool FellowTouchDialog::Save()
 {
+    TakeTypedDates(this);
     FellowContactRecord entry;
     entry.fellowPk = m_fellowPk;
     entry.contactDay = m_contactdayDate->GetValue().GetDateOnly();
@@ -80,6 +81,7 @@ bool FellowTouchDialog::Save()
 
 bool FellowTouchDialog::ConfirmClose()
 {
+    TakeTypedDates(this);
     return ConfirmEditorClose(*this, m_modified, [this] { return Save(); });
 }
 

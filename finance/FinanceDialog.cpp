@@ -70,7 +70,7 @@ FinanceRecord FinanceDialog::ReadForm() const
 bool FinanceDialog::Save()
 {
     // A date typed but not yet left is the one the field shows.
-    m_datePicker->TakeTypedDate();
+    TakeTypedDates(this);
     if (m_isEdit && !m_loaded) {
         ShowMessage(_(L"这条收支记录没有从数据库中读出，不能保存。"));
         return false;
@@ -107,7 +107,7 @@ bool FinanceDialog::Save()
 bool FinanceDialog::ConfirmClose()
 {
     // A date typed but not yet left is a change too.
-    m_datePicker->TakeTypedDate();
+    TakeTypedDates(this);
     return ConfirmEditorClose(*this, m_modified, [this] { return Save(); });
 }
 

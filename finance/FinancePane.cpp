@@ -197,6 +197,7 @@ void FinancePane::OnDelete(wxCommandEvent& event)
 
 void FinancePane::OnQuery(wxCommandEvent& event)
 {
+    TakeTypedDates(this);
     const wxDateTime from = m_fromDatePicker->GetValue();
     const wxDateTime to = m_toDatePicker->GetValue();
     m_fromDate = from.IsValid() ? from.GetDateOnly() : wxInvalidDateTime;

@@ -161,7 +161,7 @@ MemoRecord NotebookDialog::ReadForm(bool* ok)
 bool NotebookDialog::Save()
 {
     // A date still being typed counts as much as one the field has taken.
-    m_begindayDate->TakeTypedDate();
+    TakeTypedDates(this);
     if (m_isEdit && !m_loaded) {
         ShowMessage(_(L"这篇记事没有从数据库中读出，不能保存。"));
         return false;
@@ -199,7 +199,7 @@ bool NotebookDialog::Save()
 
 bool NotebookDialog::ConfirmClose()
 {
-    m_begindayDate->TakeTypedDate();
+    TakeTypedDates(this);
     return ConfirmEditorClose(*this, m_modified, [this] { return Save(); });
 }
 

@@ -216,8 +216,7 @@ void NotebookPane::OnQuery(wxCommandEvent& event)
     m_titleFilter = m_titleSearchText->GetValue();
     // What the field shows: a category typed in counts as much as one chosen.
     m_categoryFilter = m_categorySearchCombo->GetValue();
-    m_fromDatePicker->TakeTypedDate();
-    m_toDatePicker->TakeTypedDate();
+    TakeTypedDates(this);
     m_fromDate = m_fromDatePicker->GetValue();
     m_toDate = m_toDatePicker->GetValue();
     m_descFilter = m_descTextSearchText->GetValue();

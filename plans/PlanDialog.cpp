@@ -390,6 +390,7 @@ RecurrenceRule PlanDialog::ReadRule() const
 
 bool PlanDialog::Save()
 {
+    TakeTypedDates(this);
     if (m_isEdit && !m_loaded) {
         ShowMessage(_(L"这个计划没有从数据库中读出，不能保存。"));
         return false;
@@ -487,6 +488,7 @@ bool PlanDialog::Complete()
 
 bool PlanDialog::ConfirmClose()
 {
+    TakeTypedDates(this);
     return ConfirmEditorClose(*this, m_modified, [this] { return Save(); });
 }
 

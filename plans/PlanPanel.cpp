@@ -264,6 +264,7 @@ void PlanPanel::RemoveRows(const std::vector<wxString>& keys)
 
 void PlanPanel::OnQuery(wxCommandEvent& event)
 {
+    TakeTypedDates(this);
     m_fromDate = m_fromDay->GetValue();
     m_toDate = m_toDay->GetValue();
     m_titleFilter = m_title->GetValue();

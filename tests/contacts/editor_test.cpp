@@ -263,6 +263,28 @@ TEST_F(ContactEditor, NoBirthdayStoresNullAndAStoredOneIsKeptOrCleared)
               Text(NextBirthdayReminder({1984, 2, 30}, true, wxDateTime::Today())));
 }
 
+// A birthday typed into its field is taken when the user leaves the field;
+// a button pressed by its mnemonic (Alt+S) or the close box leaves the focus
+// there.  The save stores the day typed, and the close asks about it.
+TEST_F(ContactEditor, ABirthdayStillBeingTypedIsSavedAndAskedAbout)
+{
+    FellowRecord f;
+    f.name = L"打字";
+    const wxString pk = Insert(f);
+    FellowDialog* d = Open(1, pk);
+    d->m_birthdayDate->GetTextCtrl()->SetValue("1980-5-20");
+    Click(d->m_saveButton);
+    EXPECT_EQ(Row(pk).at("birthday"), "1980-05-20");
+    EXPECT_FALSE(d->m_modified);
+
+    FellowDialog* e = Open(1, pk);
+    e->m_birthdayDate->GetTextCtrl()->SetValue("1981-6-21");
+    Dialogs::Answer(wxID_YES);
+    e->Close();
+    EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{L"是否保存更改？"});
+    EXPECT_EQ(Row(pk).at("birthday"), "1981-06-21");
+}
+
 TEST_F(ContactEditor, ChoicesStoredUnderTheOtherLanguageAreKept)
 {
     FellowRecord f;

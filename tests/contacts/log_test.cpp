@@ -387,6 +387,25 @@ TEST_F(ContactLog, EntryEditorSavesOneRowAndSaveAndNewStartsAnother)
     e->Destroy();
 }
 
+// A day typed into the entry's date field and not yet left (a button's
+// mnemonic leaves the focus there) is the day saved, and a change to ask about.
+TEST_F(ContactLog, ADayStillBeingTypedIsSavedAndAskedAbout)
+{
+    const wxString me = AddContact(L"老李");
+    auto* e = new FellowTouchDialog(nullptr, me, 0, "");
+    e->m_contactdescText->SetValue(L"见面");
+    e->m_contactdayDate->GetTextCtrl()->SetValue("2019-9-10");
+    Click(e->m_saveButton);
+    EXPECT_EQ(Stored(me), std::vector<wxString>{L"2019-09-10|面谈|见面"});
+
+    e->m_contactdayDate->GetTextCtrl()->SetValue("2019-9-11");
+    Dialogs::Answer(wxID_YES);
+    e->Close();
+    EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{L"是否保存更改？"});
+    EXPECT_EQ(Stored(me), std::vector<wxString>{L"2019-09-11|面谈|见面"});
+    e->Destroy();
+}
+
 TEST_F(ContactLog, AFailedEntrySaveKeepsItsDialogOpenWithTheText)
 {
     const wxString me = AddContact(L"老王");

@@ -206,6 +206,19 @@ TEST_F(FinancePaneTest, SearchBindsWhatTheUserTyped)
     EXPECT_EQ(Totals(), (std::vector<wxString>{kZero, kZero, kZero}));
 }
 
+// A search started while a day is still being typed in a date field (by a
+// mnemonic, which leaves the focus in the field) searches by the day typed.
+TEST_F(FinancePaneTest, ADayStillBeingTypedBoundsTheSearch)
+{
+    AddEntry("2024-03-01", L"支出", L"电费", "1", L"一日");
+    AddEntry("2024-03-05", L"支出", L"水费", "2", L"五日");
+    FinancePane* pane = Build();
+    pane->m_fromDatePicker->GetTextCtrl()->SetValue("2024-3-2");
+    pane->m_toDatePicker->GetTextCtrl()->SetValue("2024-3-9");
+    testsupport::Click(pane->m_queryButton);
+    EXPECT_EQ(Listed(), "五日");
+}
+
 TEST_F(FinancePaneTest, TotalsOfAHundredThousandEntriesOfOneFen)
 {
     EXPECT_TRUE(RunDatabaseAction([](wxSQLite3Database& db) {

@@ -190,6 +190,19 @@ TEST_F(PlanPane, SearchBindsWhatTheUserTyped)
     EXPECT_EQ(Outline(), "");
 }
 
+// A search started while a day is still being typed in a date field (by a
+// mnemonic, which leaves the focus in the field) searches by the day typed.
+TEST_F(PlanPane, ADayStillBeingTypedBoundsTheSearch)
+{
+    AddPlan(L"三月一日", "2024-03-01");
+    AddPlan(L"三月五日", "2024-03-05");
+    PlanPanel* pane = Build();
+    pane->m_fromDay->GetTextCtrl()->SetValue("2024-3-2");
+    pane->m_toDay->GetTextCtrl()->SetValue("2024-3-9");
+    ClickQuery(pane);
+    EXPECT_EQ(Outline(), "三月五日");
+}
+
 // A row written by other means may hold NULL in the searched columns: with
 // nothing searched it is listed all the same (as a blank title).
 TEST_F(PlanPane, RowsWithoutTitleOrStatusAreListed)

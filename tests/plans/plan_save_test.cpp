@@ -328,6 +328,25 @@ TEST_F(PlanSave, AReminderMovedToAnyMinuteKeepsItUnlessChanged)
     EXPECT_EQ(d->m_remindMinute->GetStringSelection(), "0");
 }
 
+// A day typed into a date field is taken when the user leaves the field; a
+// button pressed by its mnemonic (Alt+S) or the close box leaves the focus
+// where it is.  The save stores the day typed, and the close asks about it.
+TEST_F(PlanSave, ADayStillBeingTypedIsSavedAndAskedAbout)
+{
+    const wxString pk = Insert(StoredPlan());
+    PlanDialog* d = Open(1, pk);
+    d->m_beginDay->GetTextCtrl()->SetValue("2024-3-1");
+    ASSERT_TRUE(d->Save());
+    EXPECT_EQ(Row(pk)["beginday"], "2024-03-01");
+
+    PlanDialog* e = Open(1, pk);
+    e->m_endDay->GetTextCtrl()->SetValue("2024-3-9");
+    Dialogs::Answer(wxID_YES);
+    e->Close();
+    EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{L"是否保存更改？"});
+    EXPECT_EQ(Row(pk)["endday"], "2024-03-09");
+}
+
 TEST_F(PlanSave, LoadingOddRowsAndTheCategoryList)
 {
     PlanRecord odd = StoredPlan();

@@ -84,8 +84,9 @@ TEST(ReminderRules, DelayAmountIsAWholeNumberFromOne)
         SCOPED_TRACE(c.text);
         long amount = -1;
         EXPECT_EQ(ParseDelayAmount(wxString::FromUTF8(c.text), &amount), c.amount != 0);
-        if (c.amount != 0)
+        if (c.amount != 0) {
             EXPECT_EQ(amount, c.amount);
+        }
     }
 }
 

@@ -25,6 +25,11 @@ const char* const InsertStatement =
     "insert into TFellow(" FELLOW_COLUMNS ",remindingday) values(" Q10 Q10 Q10 "?,?,?,?,?,?,?,?)";
 const char* const UpdateStatement =
     "update TFellow set " FELLOW_ASSIGNMENTS ",remindingday=?,remindingtime=NULL where pk = ?";
+namespace {
+// The update of a contact whose reminder stays where it is.
+const char* const KeepReminderUpdateStatement =
+    "update TFellow set " FELLOW_ASSIGNMENTS " where pk = ?";
+} // namespace
 const char* const CategoryStatement = "select distinct category from TFellow limit 30";
 const char* const ContactTypeStatement = "select distinct contacttype from TFellowContact limit 30";
 
@@ -101,8 +106,8 @@ void BindDay(wxSQLite3Statement& st, int index, const wxDateTime& day)
         st.BindNull(index);
 }
 
-// Parameters 1-37, in the order of the column list, then the reminder day.
-void BindValues(wxSQLite3Statement& st, const FellowRecord& f, const wxDateTime& today)
+// Parameters 1-37, in the order of the column list.
+void BindValues(wxSQLite3Statement& st, const FellowRecord& f)
 {
     int i = 1;
     st.Bind(i++, f.name);
@@ -120,7 +125,6 @@ void BindValues(wxSQLite3Statement& st, const FellowRecord& f, const wxDateTime&
           &f.shengxiao,   &f.constellation, &f.boodtype, &f.personality,  &f.remark,
           &f.category})
         st.Bind(i++, *text);
-    BindDay(st, i++, NextBirthdayReminder(f.birthday, f.lunarBirthday, today));
 }
 
 } // namespace
@@ -155,7 +159,8 @@ bool Load(wxSQLite3Database& db, const wxString& pk, FellowRecord* fellow)
 wxString Insert(wxSQLite3Database& db, const FellowRecord& fellow, const wxDateTime& today)
 {
     wxSQLite3Statement st = db.PrepareStatement(InsertStatement);
-    BindValues(st, fellow, today);
+    BindValues(st, fellow);
+    BindDay(st, kColumns + 1, NextBirthdayReminder(fellow.birthday, fellow.lunarBirthday, today));
     st.ExecuteUpdate();
     return db.GetLastRowId().ToString();
 }
@@ -163,9 +168,22 @@ wxString Insert(wxSQLite3Database& db, const FellowRecord& fellow, const wxDateT
 int Update(wxSQLite3Database& db, const FellowRecord& fellow, const wxString& pk,
            const wxDateTime& today)
 {
-    wxSQLite3Statement st = db.PrepareStatement(UpdateStatement);
-    BindValues(st, fellow, today);
-    st.Bind(kColumns + 2, pk);
+    const DayNumbers next = NextBirthdayReminder(fellow.birthday, fellow.lunarBirthday, today);
+    // A reminder the reminders already moved past the birthday's occurrence
+    // (cleared, or put off beyond midnight) stays where they put it while the
+    // birthday is the same one: saving the contact must not bring back a
+    // birthday the user has dismissed.
+    BirthdayDays stored;
+    const bool keep = next.IsSet() && LoadBirthdayDays(db, pk, &stored)
+                      && stored.lunar == fellow.lunarBirthday
+                      && DayNumbers::FromText(stored.birthday) == fellow.birthday
+                      && DayNumbers::FromText(stored.remindingDay).Text() > next.Text();
+    wxSQLite3Statement st = db.PrepareStatement(keep ? KeepReminderUpdateStatement : UpdateStatement);
+    BindValues(st, fellow);
+    int i = kColumns + 1;
+    if (!keep)
+        BindDay(st, i++, next);
+    st.Bind(i, pk);
     return st.ExecuteUpdate();
 }
 

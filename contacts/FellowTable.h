@@ -142,7 +142,9 @@ wxString Insert(wxSQLite3Database& db, const FellowRecord& fellow, const wxDateT
 
 // Writes the contact over row `pk`, the reminder day computed again for
 // `today` and the reminder time cleared, so a postponed reminder starts
-// over; returns the number of rows changed (0 when the row is gone).
+// over; but while the birthday stays the same, a reminder day already past
+// the one computed (a cleared birthday) is kept with its time.  Returns the
+// number of rows changed (0 when the row is gone).
 int Update(wxSQLite3Database& db, const FellowRecord& fellow, const wxString& pk,
            const wxDateTime& today);
 

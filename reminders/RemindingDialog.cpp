@@ -140,16 +140,29 @@ bool RemindingDialog::LoadReminders(wxDateTime day, const wxDateTime& now)
         return m_lastResult;
     m_loading = true;
 
+    // The timer reloads the open window every minute: the reminder the user
+    // has picked stays picked while it is still due, so that a command given
+    // just after a reload acts on it and not on whichever row comes first.
+    wxString pickedKey, pickedKind;
+    const wxTreeItemId picked = m_treeList->GetSelection();
+    if (IsReminderRow(picked)) {
+        pickedKey = m_treeList->GetItemText(picked, ColumnKey);
+        pickedKind = m_treeList->GetItemText(picked, ColumnKind);
+    }
+
     m_treeList->DeleteChildren(m_birthdayGroup);
     m_treeList->DeleteChildren(m_taskGroup);
     const wxString dayText = stored::FormatDay(day);
     int n = 0;
+    wxTreeItemId first, stillPicked;
     auto add = [&](const wxTreeItemId& group, const wxString& key, const wxString& title,
                    const wxString& kind, const wxString& remindingDay, const wxString& remindingTime) {
         const wxTreeItemId item =
             AddRow(group, ++n, key, title, dayText, kind, remindingDay, remindingTime);
         if (n == 1)
-            m_treeList->SelectItem(item, wxTreeItemId(), true);
+            first = item;
+        if (!pickedKey.empty() && key == pickedKey && kind == pickedKind)
+            stillPicked = item;
     };
     const DueSink due{
         [&](const BirthdayReminder& b) {
@@ -161,6 +174,8 @@ bool RemindingDialog::LoadReminders(wxDateTime day, const wxDateTime& now)
     // A failed check is reported here; the rows read before it stay listed.
     RunDatabaseAction([&](wxSQLite3Database& db) { ReminderData::Check(db, day, now, due); });
 
+    if (stillPicked.IsOk() || first.IsOk())
+        m_treeList->SelectItem(stillPicked.IsOk() ? stillPicked : first, wxTreeItemId(), true);
     m_treeList->ExpandAll(m_treeList->GetRootItem());
     UpdateButtons();
     m_loading = false;

@@ -36,7 +36,8 @@ public:
 
     // Rebuilds both groups with what is due on `day` (a local date at 00:00)
     // up to the current minute; true when at least one reminder is listed.
-    // Neither shows nor hides the window.
+    // The reminder selected before stays selected while it is listed, else
+    // the first row is.  Neither shows nor hides the window.
     bool LoadReminders(wxDateTime day);
     // The same at the clock time `now`.
     bool LoadReminders(wxDateTime day, const wxDateTime& now);

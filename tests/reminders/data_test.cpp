@@ -2,6 +2,9 @@
 // moments: what a check lists and in which order, the birthdays it moves on,
 // what "remind me later" and clear write, and the indexes the check reads
 // through.
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "reminders/ReminderData.h"
@@ -22,6 +25,17 @@ std::string Listed(const wxDateTime& now)
     EXPECT_TRUE(TryDatabaseAction(
         [&](wxSQLite3Database& db) { ReminderData::Check(db, now.GetDateOnly(), now, due); }, nullptr));
     return birthdays + "|" + tasks;
+}
+
+// The birthdays a check lists, whatever their order.
+std::multiset<std::string> DueBirthdayNames(const wxDateTime& now)
+{
+    std::multiset<std::string> names;
+    const DueSink due{[&](const BirthdayReminder& b) { names.insert(Utf8(b.name)); },
+                      [](const PlanReminder&) {}};
+    EXPECT_TRUE(TryDatabaseAction(
+        [&](wxSQLite3Database& db) { ReminderData::Check(db, now.GetDateOnly(), now, due); }, nullptr));
+    return names;
 }
 
 void OnDatabase(const std::function<void(wxSQLite3Database&)>& body)
@@ -237,4 +251,50 @@ TEST_F(ReminderStore, MissingIndexesAreMadeWhenTheDatabaseAllows)
     OnDatabase([](wxSQLite3Database& db) { db.ExecuteUpdate("drop table TPlan_reminder"); });
     EXPECT_EQ(Listed(At("2024-05-03 10:00:00")), Utf8(L"人 | 任务"));
     EXPECT_EQ(indexes(), 2);
+}
+
+// The contact editor saves a contact on the day its birthday is due: a
+// reminder the user cleared, or put off past midnight, must stay so; one
+// still due, or put off to later today, starts over as due; a changed
+// birthday gets its own next day.
+TEST_F(ReminderStore, SavingTheContactKeepsADismissedBirthdayAway)
+{
+    const wxDateTime now = At("2024-05-03 10:00:00");
+    // 2024-05-03 is lunar 2024-03-25.
+    const wxString cleared = AddContact(L"清除", "1990-05-03", 0, "2024-05-03");
+    const wxString lunarCleared = AddContact(L"农历清除", "1990-03-25", 1, "2024-03-25");
+    const wxString pastMidnight = AddContact(L"明早", "1990-05-03", 0, "2024-05-03");
+    const wxString laterToday = AddContact(L"稍后", "1990-05-03", 0, "2024-05-03");
+    const wxString untouched = AddContact(L"未动", "1990-05-03", 0, "2024-05-03");
+    const wxString changed = AddContact(L"改生日", "1990-05-03", 0, "2024-05-03");
+    using Names = std::multiset<std::string>;
+    EXPECT_EQ(DueBirthdayNames(now), (Names{Utf8(L"清除"), Utf8(L"农历清除"), Utf8(L"明早"),
+                                            Utf8(L"稍后"), Utf8(L"未动"), Utf8(L"改生日")}));
+
+    OnDatabase([&](wxSQLite3Database& db) {
+        for (const wxString& pk : {cleared, lunarCleared, changed})
+            ReminderData::Clear(db, ReminderKind::Birthday, pk);
+        ReminderData::Delay(db, ReminderKind::Birthday, pastMidnight, At("2024-05-04 00:05:00"));
+        ReminderData::Delay(db, ReminderKind::Birthday, laterToday, At("2024-05-03 15:00:00"));
+    });
+    EXPECT_EQ(DueBirthdayNames(now), (Names{Utf8(L"未动")}));
+
+    // Each saved as the editor saves it: the stored fields, one changed.
+    OnDatabase([&](wxSQLite3Database& db) {
+        for (const wxString& pk : {cleared, lunarCleared, pastMidnight, laterToday, untouched, changed}) {
+            FellowRecord f;
+            ASSERT_TRUE(FellowTable::Load(db, pk, &f));
+            f.mobile = "13800000000";
+            if (pk == changed)
+                f.birthday = {1990, 5, 10};
+            EXPECT_EQ(FellowTable::Update(db, f, pk, now.GetDateOnly()), 1);
+        }
+    });
+    EXPECT_EQ(Reminder("TFellow", cleared), "2025-05-03 NULL");
+    EXPECT_EQ(Reminder("TFellow", lunarCleared), "2025-03-25 NULL");
+    EXPECT_EQ(Reminder("TFellow", pastMidnight), "2024-05-04 00:05:00");
+    EXPECT_EQ(Reminder("TFellow", laterToday), "2024-05-03 NULL");
+    EXPECT_EQ(Reminder("TFellow", changed), "2024-05-10 NULL");
+    EXPECT_EQ(Column("TFellow", "mobile", cleared), "13800000000");
+    EXPECT_EQ(DueBirthdayNames(now), (Names{Utf8(L"稍后"), Utf8(L"未动")}));
 }

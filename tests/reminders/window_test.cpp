@@ -304,6 +304,63 @@ TEST_F(Window, RemindLaterMovesTheSelectedReminder)
     EXPECT_EQ(Dialogs::Seen().size(), 5u);
 }
 
+// The timer reloads the open window every minute.  A reload between the
+// user's pick and the command must not move the pick: clear retires the
+// reminder the user chose, from the button and from the pop-up menu alike.
+TEST_F(Window, AReloadKeepsThePickedReminder)
+{
+    const wxString first = AddContact(L"甲", "1990-05-03", 0, "2024-05-03");
+    const wxString picked = AddContact(L"乙", "1990-05-03", 0, "2024-05-03", "09:00:00");
+    const wxString task = AddTask(L"交报告", 1, "2024-05-03", "08:00:00");
+    ASSERT_TRUE(LoadAt("2024-05-03 12:00:00"));
+    EXPECT_EQ(Selected(), wxString(L"甲"));
+
+    List()->SelectItem(Row(L"乙"));
+    ASSERT_TRUE(LoadAt("2024-05-03 12:01:00"));
+    EXPECT_EQ(Selected(), wxString(L"乙"));
+    EXPECT_EQ(Buttons(), kOnReminder);
+    Click(m_window->m_clearButton);
+    EXPECT_EQ(Reminder("TFellow", picked), "2025-05-03 NULL");
+    EXPECT_EQ(Reminder("TFellow", first), "2024-05-03 NULL");
+
+    // Reloaded while the pop-up menu is open, before the choice.
+    Dialogs::Drive([&](wxDialog& d) {
+        // The first menu of the run is only opened and closed: a choice in
+        // it does not arrive under the headless display.
+        {
+            PopupScript warm(&d);
+            SendTree(wxEVT_TREE_ITEM_RIGHT_CLICK, List()->GetSelection());
+        }
+        PopupScript script(&d);
+        script.choose = RemindingDialog::ID_CLEAR;
+        bool reloaded = false;
+        auto reload = [&](wxMenuEvent& event) {
+            event.Skip();
+            if (!reloaded)
+                reloaded = LoadAt("2024-05-03 12:02:00");
+        };
+        d.Bind(wxEVT_MENU_OPEN, reload);
+        List()->SelectItem(Row(L"交报告"));
+        SendTree(wxEVT_TREE_ITEM_RIGHT_CLICK, List()->GetSelection());
+        d.Unbind(wxEVT_MENU_OPEN, reload);
+        EXPECT_TRUE(script.opened);
+        EXPECT_TRUE(reloaded);
+        d.EndModal(0);
+    });
+    ASSERT_TRUE(LoadAt("2024-05-03 12:02:00"));
+    m_window->ShowModal();
+    EXPECT_EQ(Column("TPlan", "reminding", task), "0");
+    EXPECT_EQ(Reminder("TFellow", first), "2024-05-03 NULL");
+
+    // A picked reminder that is no longer due gives way to the first row.
+    List()->SelectItem(Row(L"甲"));
+    EXPECT_TRUE(TryDatabaseAction(
+        [&](wxSQLite3Database& db) { db.ExecuteUpdate("delete from TFellow where pk = " + first); },
+        nullptr));
+    EXPECT_FALSE(LoadAt("2024-05-03 12:03:00"));
+    EXPECT_EQ(Selected(), "none");
+}
+
 // The birthdays that clearing could never retire (their day parsed as a
 // Gregorian date) are cleared with the rest, on a day each is due.
 TEST_F(Window, ClearAndClearAllRetireEveryRow)

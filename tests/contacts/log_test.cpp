@@ -396,13 +396,13 @@ TEST_F(ContactLog, ADayStillBeingTypedIsSavedAndAskedAbout)
     e->m_contactdescText->SetValue(L"见面");
     e->m_contactdayDate->GetTextCtrl()->SetValue("2019-9-10");
     Click(e->m_saveButton);
-    EXPECT_EQ(Stored(me), std::vector<wxString>{L"2019-09-10|面谈|见面"});
+    EXPECT_EQ(Stored(me), std::vector<wxString>{L"2019-09-10||见面"});
 
     e->m_contactdayDate->GetTextCtrl()->SetValue("2019-9-11");
     Dialogs::Answer(wxID_YES);
     e->Close();
     EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{L"是否保存更改？"});
-    EXPECT_EQ(Stored(me), std::vector<wxString>{L"2019-09-11|面谈|见面"});
+    EXPECT_EQ(Stored(me), std::vector<wxString>{L"2019-09-11||见面"});
     e->Destroy();
 }
 

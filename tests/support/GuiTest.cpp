@@ -1,6 +1,7 @@
 #include "tests/support/GuiTest.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/time.h>
 #include <wx/timer.h>
 
 namespace testsupport {
@@ -30,12 +32,35 @@ std::vector<SeenDialog> g_seen;
 std::vector<wxString> g_logErrors;
 std::vector<wxString> g_logWarnings;
 
-// Cancels a driven dialog that its test forgot to end.
+// Starts a driven dialog's script once its modal run has begun, and cancels
+// the dialog when its test forgot to end it.
+//
+// Showing a dialog may process events before its run begins (GTK waits for
+// the window manager, which takes its time on a loaded machine): a script
+// started from there saw no modal run to end, the run then began and went
+// on for ever.  So the script waits, polled, until the dialog is modal.
 class Watchdog : public wxTimer {
 public:
-    explicit Watchdog(wxDialog* dialog) : m_dialog(dialog) {}
+    Watchdog(wxDialog* dialog, std::function<void(wxDialog&)> drive)
+        : m_dialog(dialog), m_drive(std::move(drive))
+    {
+        m_deadline = wxGetLocalTimeMillis() + 20000;
+        Start(10);
+    }
+
+    wxDialog* Dialog() const { return m_dialog; }
+
     void Notify() override
     {
+        if (m_drive && m_dialog->IsModal()) {
+            wxDialog* dialog = m_dialog;
+            auto drive = std::move(m_drive);
+            m_drive = nullptr;
+            dialog->CallAfter([dialog, drive] { drive(*dialog); });
+        }
+        if (wxGetLocalTimeMillis() < m_deadline)
+            return;
+        Stop();
         ADD_FAILURE() << "dialog '" << m_dialog->GetName().utf8_str()
                       << "' was still open after its test script ran";
         if (m_dialog->IsModal())
@@ -44,6 +69,8 @@ public:
 
 private:
     wxDialog* m_dialog;
+    std::function<void(wxDialog&)> m_drive;
+    wxLongLong m_deadline;
 };
 
 class TestModalHook : public wxModalDialogHook {
@@ -82,17 +109,17 @@ protected:
         case Expectation::Drive:
             break;
         }
-        auto drive = next.drive;
-        m_watchdogs.push_back(std::make_unique<Watchdog>(dialog));
-        m_watchdogs.back()->StartOnce(20000);
-        dialog->CallAfter([dialog, drive] { drive(*dialog); });
+        m_watchdogs.push_back(std::make_unique<Watchdog>(dialog, next.drive));
         return wxID_NONE;
     }
 
     void Exit(wxDialog* dialog) override
     {
-        if (!m_watchdogs.empty())
-            m_watchdogs.pop_back();
+        for (auto it = m_watchdogs.rbegin(); it != m_watchdogs.rend(); ++it)
+            if ((*it)->Dialog() == dialog) {
+                m_watchdogs.erase(std::next(it).base());
+                break;
+            }
     }
 
 private:

@@ -354,6 +354,12 @@ bool FellowDialog::Save()
         return false;
     }
     const FellowRecord fellow = ReadForm();
+    // The field offers Gregorian days; a lunar month has 29 or 30, and a
+    // lunar 31st would be stored but never come due.
+    if (fellow.lunarBirthday && fellow.birthday.IsSet() && fellow.birthday.day > 30) {
+        ShowMessage(_(L"农历的月份没有三十一日，请重新选择生日。"));
+        return false;
+    }
     bool updated = false;
     int changed = 0;
     const bool ok = RunDatabaseAction([&](wxSQLite3Database& db) {

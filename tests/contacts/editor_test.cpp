@@ -285,6 +285,28 @@ TEST_F(ContactEditor, ABirthdayStillBeingTypedIsSavedAndAskedAbout)
     EXPECT_EQ(Row(pk).at("birthday"), "1981-06-21");
 }
 
+// The birthday field offers Gregorian days: a lunar birthday on a 31st, which
+// no lunar month has, would be stored and never come due.  It is refused
+// with a message, and the editor keeps what was entered.
+TEST_F(ContactEditor, ALunarBirthdayOnAThirtyFirstIsRefused)
+{
+    FellowDialog* d = Open();
+    Type(d->m_nameText, L"三十一");
+    Pick(d->m_birthdayDate, Day(1980, 1, 31));
+    Tick(d->m_birthdaytypeCheck, true);
+    Dialogs::Answer(wxID_OK);
+    Click(d->m_saveButton);
+    EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{L"农历的月份没有三十一日，请重新选择生日。"});
+    EXPECT_TRUE(Keys().empty());
+    EXPECT_TRUE(d->m_modified);
+
+    // The same day as a solar birthday is saved.
+    Tick(d->m_birthdaytypeCheck, false);
+    Click(d->m_saveButton);
+    ASSERT_EQ(Keys().size(), 1u);
+    EXPECT_EQ(Row(d->m_pk).at("birthday"), "1980-01-31");
+}
+
 TEST_F(ContactEditor, ChoicesStoredUnderTheOtherLanguageAreKept)
 {
     FellowRecord f;

@@ -285,7 +285,7 @@ void DatePicker::OnTextKey(wxKeyEvent& event)
 void TakeTypedDates(wxWindow* window)
 {
     if (auto* picker = dynamic_cast<DatePicker*>(window)) {
-        picker->TakeTypedDate();
+        picker->TakeTypedText(true);
         return;
     }
     for (wxWindow* child : window->GetChildren())

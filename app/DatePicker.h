@@ -41,11 +41,6 @@ public:
     // wxDP_ALLOWNONE; without it there is always a day, and the field keeps
     // the one it has.
     void SetValue(const wxDateTime& date);
-    // The user is done with the field: a whole date typed and not yet taken
-    // is taken now (and announced), and the text shows the date held.  For
-    // a save or a search, which a button's mnemonic can start while the
-    // focus is still in the field.
-    void TakeTypedDate() { TakeTypedText(true); }
 
     // The date as this picker writes it, in the UI language's short form;
     // "" for no date.
@@ -71,6 +66,7 @@ protected:
 private:
     class Popup;
     friend class Popup;
+    friend void TakeTypedDates(wxWindow* window);
 
     // Takes what the user typed when it is a whole date.  While typing only
     // a date written out as this picker writes it counts (so that a day
@@ -91,7 +87,9 @@ private:
 };
 
 // Every date field within `window` (itself included) takes what the user
-// typed, as TakeTypedDate() does: for an editor's save and close question
-// and a pane's search, whichever field the typing was left in.
+// typed as leaving the field does: a whole date typed and not yet taken is
+// taken (and announced), and the text shows the date held.  For an editor's
+// save and close question and a pane's search, which a button's mnemonic or
+// the close box can start while the focus is still in a field.
 void TakeTypedDates(wxWindow* window);
 

@@ -25,11 +25,9 @@ const char* const InsertStatement =
     "insert into TFellow(" FELLOW_COLUMNS ",remindingday) values(" Q10 Q10 Q10 "?,?,?,?,?,?,?,?)";
 const char* const UpdateStatement =
     "update TFellow set " FELLOW_ASSIGNMENTS ",remindingday=?,remindingtime=NULL where pk = ?";
-namespace {
 // The update of a contact whose reminder stays where it is.
 const char* const KeepReminderUpdateStatement =
     "update TFellow set " FELLOW_ASSIGNMENTS " where pk = ?";
-} // namespace
 const char* const CategoryStatement = "select distinct category from TFellow limit 30";
 const char* const ContactTypeStatement = "select distinct contacttype from TFellowContact limit 30";
 

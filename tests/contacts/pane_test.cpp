@@ -165,12 +165,13 @@ TEST_F(ContactPaneTest, ListsEveryContactByName)
     const wxString zhangKey = AddContact(zhang);
     AddContact(L"王五", L"同事");
     AddContact("Bob", "Colleague");  // saved under the English UI
-    // Written by another program: every listed column NULL but the name.
-    Execute("insert into TFellow(name) values('Anon')");
+    // Written by another program: every listed column NULL, the name too.
+    // It is listed all the same, first, with no name.
+    Execute("insert into TFellow(pk) values(99)");
     Click(pane->m_queryButton);
 
-    EXPECT_EQ(Listed(), "Anon,Bob,张三,王五");
-    EXPECT_EQ(SelectedName(), "Anon");
+    EXPECT_EQ(Listed(), ",Bob,张三,王五");
+    EXPECT_EQ(testsupport::SelectedText(Tree(), FellowPane::ColumnKey), "99");
     EXPECT_EQ(SelectionButtons(), kOn);
     const std::vector<wxTreeItemId> rows = Rows();
     const struct {

@@ -60,13 +60,17 @@ std::vector<wxTreeItemId> ListRows(Tree* tree)
     return rows;
 }
 
-// The texts of `column` of the listed rows, in list order: "a,b,c".
+// The texts of `column` of the listed rows, in list order: "a,b,c" (",b,c"
+// when the first is empty).
 template <class Tree>
 std::string ListedTexts(Tree* tree, int column)
 {
     std::string text;
-    for (const wxTreeItemId& item : ListRows(tree))
-        text += (text.empty() ? "" : ",") + tree->GetItemText(item, column).utf8_string();
+    bool first = true;
+    for (const wxTreeItemId& item : ListRows(tree)) {
+        text += (first ? "" : ",") + tree->GetItemText(item, column).utf8_string();
+        first = false;
+    }
     return text;
 }
 

@@ -33,7 +33,8 @@ void SetNoteProperty(wxRichTextCtrl* editor)
     wxRichTextProperties properties;
     properties.SetProperty(wxS("note"), wxS("seen"));
     editor->SetProperties(wxRichTextRange(0, 1), properties,
-                          wxRICHTEXT_SETPROPERTIES_WITH_UNDO | wxRICHTEXT_SETPROPERTIES_PARAGRAPHS_ONLY);
+                          wxRICHTEXT_SETPROPERTIES_WITH_UNDO
+                              | wxRICHTEXT_SETPROPERTIES_PARAGRAPHS_ONLY);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Windows of the main window's panes under test: a frame shown at a size the
 // window manager has settled, the rows of a pane's list read back as the
 // user sees them, the events the list sends, its pop-up menu opened by a
-// right click, the editor a command runs, and where the focus is.
+// right click, the editor a command runs, a text pasted into a search field,
+// and where the focus is.
 #pragma once
 
 #include <dlfcn.h>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
+#include <wx/textentry.h>
 #include <wx/treebase.h>
 #include <wx/utils.h>
 
@@ -137,6 +139,16 @@ std::vector<std::pair<wxString, bool>> RightClick(wxWindow* pane, Tree* tree,
     SendTreeEvent(tree, wxEVT_TREE_ITEM_RIGHT_CLICK, item);
     EXPECT_TRUE(script.opened);
     return script.items;
+}
+
+// Pastes `text` into `field` at its end, as the user's paste reaches it: GTK
+// inserts it at the caret and reports the change.  Whatever the field does
+// about it is done by the next idle time.
+inline void PasteInto(wxTextEntry* field, const wxString& text)
+{
+    field->SetInsertionPointEnd();
+    field->WriteText(text);
+    Flush();
 }
 
 // The widget that has the focus within `frame`.  Asked of GTK itself: the

@@ -4,6 +4,7 @@
 
 #include "app/EventLinks.h"
 #include "app/FormParts.h"
+#include "app/TypedTextLimit.h"
 
 using form::Button;
 using form::FillingGrid;
@@ -102,6 +103,7 @@ void UI_FellowPane::BuildSearchSide()
     m_categoryLabel = Label(m_searchPanel, _(L"分类"));
     m_categorySearchCombo = new wxComboBox(m_searchPanel, wxID_ANY, wxEmptyString,
                                            wxDefaultPosition, wxDefaultSize, 0, nullptr, 0);
+    LimitTypedText(m_categorySearchCombo, kSearchTextLimit);
     m_emailLabel = Label(m_searchPanel, _(L"电子邮件"));
     m_emailSearchText = SearchText(m_searchPanel);
     m_corporationLabel = Label(m_searchPanel, _(L"工作单位"));

@@ -6,6 +6,7 @@
 
 #include "app/EventLinks.h"
 #include "app/FormParts.h"
+#include "app/TypedTextLimit.h"
 #include "finance/FinanceTable.h"
 
 using form::Button;
@@ -153,6 +154,7 @@ void UI_FinancePane::BuildSearchSide()
     m_categoryCaption = Label(m_searchPanel, _(L"分类"));
     m_categoryCombo = new wxComboBox(m_searchPanel, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                      wxDefaultSize, 0, nullptr, 0);
+    LimitTypedText(m_categoryCombo, kSearchTextLimit);
     m_categoryCombo->Append(wxString());
     for (const wchar_t* category : {L"电费", L"煤气费", L"税费", L"管理费", L"固定电话",
                                     L"手机费", L"买衣服", L"买家电", L"买家私", L"其它"})

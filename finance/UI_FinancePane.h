@@ -25,6 +25,8 @@ public:
     static constexpr int kSearchSideWidth = 250;
     // The start picker's width; the other fields share its column.
     static constexpr int kSearchFieldWidth = 180;
+    // What the category search takes of a typed or pasted text.
+    static constexpr int kSearchTextLimit = 100;
 
     // The width of the search side, counted from the pane's right edge:
     // `least`, or more where the captions need it (the English ones are

@@ -4,6 +4,7 @@
 
 #include "app/EventLinks.h"
 #include "app/FormParts.h"
+#include "app/TypedTextLimit.h"
 
 using form::Button;
 using form::FillingGrid;
@@ -127,6 +128,7 @@ void UI_NotebookPane::BuildSearchBox()
         m_categorySearchCombo = new wxComboBox(m_searchPanel, wxID_ANY, wxEmptyString,
                                                wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                                wxHSCROLL | wxVSCROLL);
+        LimitTypedText(m_categorySearchCombo, kSearchTextLimit);
         m_descTextLabel = Label(m_searchPanel, _(L"描述"));
         m_descTextSearchText = form::SearchText(m_searchPanel, kSearchTextLimit);
         m_queryButton = Button(m_searchPanel, _(L"查询"));

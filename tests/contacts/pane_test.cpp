@@ -165,12 +165,13 @@ TEST_F(ContactPaneTest, ListsEveryContactByName)
     const wxString zhangKey = AddContact(zhang);
     AddContact(L"王五", L"同事");
     AddContact("Bob", "Colleague");  // saved under the English UI
-    // Written by another program: every listed column NULL but the name.
-    Execute("insert into TFellow(name) values('Anon')");
+    // Written by another program: every listed column NULL, the name too.
+    // It is listed all the same, first, with no name.
+    Execute("insert into TFellow(pk) values(99)");
     Click(pane->m_queryButton);
 
-    EXPECT_EQ(Listed(), "Anon,Bob,张三,王五");
-    EXPECT_EQ(SelectedName(), "Anon");
+    EXPECT_EQ(Listed(), ",Bob,张三,王五");
+    EXPECT_EQ(testsupport::SelectedText(Tree(), FellowPane::ColumnKey), "99");
     EXPECT_EQ(SelectionButtons(), kOn);
     const std::vector<wxTreeItemId> rows = Rows();
     const struct {
@@ -230,6 +231,34 @@ TEST_F(ContactPaneTest, ListsEveryContactByName)
     EXPECT_NEAR(searchSide(), UI_FellowPane::kSearchSideWidth, border);
     m_frame->SetSize(wxSize(1300, 700));
     EXPECT_NEAR(searchSide(), UI_FellowPane::kSearchSideWidth, border);
+}
+
+
+// A category pasted far past the limit of the search fields is cut to it,
+// as the other fields' texts are, and searched without an error (the
+// database refuses a pattern that long).  A longer category stored by the
+// editor and chosen from the list shows and is searched whole.
+TEST_F(ContactPaneTest, TheCategoryBoxTakesTheSearchLimitAndAChosenCategoryWhole)
+{
+    const size_t limit = UI_FellowPane::kSearchTextLimit;
+    const wxString stored(L'长', limit + 50);
+    AddContact(L"长分类", stored);
+    AddContact(L"短分类", L"长");
+    FellowPane* pane = Build();
+    wxComboBox* box = pane->m_categorySearchCombo;
+
+    testsupport::PasteInto(box, wxString(L'长', 20000));
+    EXPECT_EQ(box->GetValue().length(), limit);
+    Click(pane->m_queryButton);
+    EXPECT_TRUE(Dialogs::Seen().empty());
+    EXPECT_EQ(Listed(), "长分类");
+
+    testsupport::Choose(box, box->FindString(stored, true));
+    testsupport::Flush();
+    EXPECT_EQ(box->GetValue(), stored);
+    Click(pane->m_queryButton);
+    EXPECT_EQ(Listed(), "长分类");
+    EXPECT_EQ(box->GetValue(), stored);
 }
 
 TEST_F(ContactPaneTest, SearchFieldsBindWhatTheUserTyped)

@@ -277,10 +277,8 @@ TEST_F(FellowTableTest, PaneSearchesEachFieldBoundAndNullSafe)
     c.name = L"李四";
     c.category = L"朋友";
     Insert(c);
-    // Written by another program: every searched column NULL.
-    Execute("insert into TFellow(pk,name) values(99,'Anon')");
-    Execute("update TFellow set mobile=NULL,email=NULL,category=NULL,corporation=NULL,"
-            "headship=NULL,homeaddr=NULL where pk=99");
+    // Written by another program: every searched column NULL, the name too.
+    Execute("insert into TFellow(pk) values(99)");
 
     struct Case {
         const char* what;
@@ -289,7 +287,7 @@ TEST_F(FellowTableTest, PaneSearchesEachFieldBoundAndNullSafe)
         std::vector<wxString> names;
     };
     const Case cases[] = {
-        {"nothing", &FellowFilter::name, L"", {"Anon", "O'Neil 100%", L"张三", L"李四"}},
+        {"nothing", &FellowFilter::name, L"", {"", "O'Neil 100%", L"张三", L"李四"}},
         {"name", &FellowFilter::name, L"三", {L"张三"}},
         {"mobile", &FellowFilter::mobile, L"5555", {"O'Neil 100%"}},
         {"email", &FellowFilter::email, L"example", {"O'Neil 100%", L"张三"}},

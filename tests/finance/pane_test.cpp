@@ -206,6 +206,33 @@ TEST_F(FinancePaneTest, SearchBindsWhatTheUserTyped)
     EXPECT_EQ(Totals(), (std::vector<wxString>{kZero, kZero, kZero}));
 }
 
+// A category pasted far past the search limit is cut to it and searched
+// without an error (the database refuses a pattern that long).  A longer
+// category stored by the editor and chosen from the list shows and is
+// searched whole.
+TEST_F(FinancePaneTest, TheCategoryBoxTakesTheSearchLimitAndAChosenCategoryWhole)
+{
+    const size_t limit = UI_FinancePane::kSearchTextLimit;
+    const wxString stored(L'长', limit + 50);
+    AddEntry(MonthDay(0), L"支出", stored, "1", L"长分类");
+    AddEntry(MonthDay(1), L"支出", L"长", "2", L"短分类");
+    FinancePane* pane = Build();
+    wxComboBox* box = pane->m_categoryCombo;
+
+    testsupport::PasteInto(box, wxString(L'长', 20000));
+    EXPECT_EQ(box->GetValue().length(), limit);
+    Click(pane->m_queryButton);
+    EXPECT_TRUE(Dialogs::Seen().empty());
+    EXPECT_EQ(Listed(), "长分类");
+
+    testsupport::Choose(box, box->FindString(stored, true));
+    testsupport::Flush();
+    EXPECT_EQ(box->GetValue(), stored);
+    Click(pane->m_queryButton);
+    EXPECT_EQ(Listed(), "长分类");
+    EXPECT_EQ(box->GetValue(), stored);
+}
+
 // A search started while a day is still being typed in a date field (by a
 // mnemonic, which leaves the focus in the field) searches by the day typed.
 TEST_F(FinancePaneTest, ADayStillBeingTypedBoundsTheSearch)
@@ -215,7 +242,7 @@ TEST_F(FinancePaneTest, ADayStillBeingTypedBoundsTheSearch)
     FinancePane* pane = Build();
     pane->m_fromDatePicker->GetTextCtrl()->SetValue("2024-3-2");
     pane->m_toDatePicker->GetTextCtrl()->SetValue("2024-3-9");
-    testsupport::Click(pane->m_queryButton);
+    Click(pane->m_queryButton);
     EXPECT_EQ(Listed(), "五日");
 }
 

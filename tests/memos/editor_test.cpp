@@ -26,6 +26,17 @@ wxArrayString Items(const wxComboBox* combo)
     return combo->GetStrings();
 }
 
+// Gives the body's first paragraph a property, undoably, as the control's
+// own commands do.
+void SetNoteProperty(wxRichTextCtrl* editor)
+{
+    wxRichTextProperties properties;
+    properties.SetProperty(wxS("note"), wxS("seen"));
+    editor->SetProperties(wxRichTextRange(0, 1), properties,
+                          wxRICHTEXT_SETPROPERTIES_WITH_UNDO
+                              | wxRICHTEXT_SETPROPERTIES_PARAGRAPHS_ONLY);
+}
+
 } // namespace
 
 TEST_F(MemoEditor, CloseRequestFollowsTheEditorProtocol)
@@ -230,6 +241,9 @@ TEST_F(MemoEditor, EveryKindOfChangeCountsFormattingIncluded)
          }},
         {"picture",
          [](NotebookDialog* d) { d->m_descEditor->WriteImage(NoisePicture(8, 8, 1), wxBITMAP_TYPE_PNG); }},
+        // Named properties on the body's objects: no text, no style, only
+        // the control's properties event.
+        {"properties", [](NotebookDialog* d) { SetNoteProperty(d->m_descEditor); }},
         {"bold undone",
          [](NotebookDialog* d) {
              d->m_descEditor->SetSelection(0, 2);
@@ -288,4 +302,17 @@ TEST_F(MemoEditor, AFormattingOnlyChangeIsAskedAboutOnClose)
         Dialogs::Reset();
         EXPECT_EQ(DescribeBody(Open(1, pk)->m_descEditor), wxString::FromUTF8(c.storedFirstLine));
     }
+}
+
+TEST_F(MemoEditor, APropertiesOnlyChangeIsAskedAboutAndStored)
+{
+    const wxString pk = InsertPlain(L"属性", L"正文");
+    NotebookDialog* d = Open(1, pk);
+    SetNoteProperty(d->m_descEditor);
+
+    Dialogs::Drive([](wxDialog& dialog) { dialog.Close(false); });
+    Dialogs::Answer(wxID_YES);
+    EXPECT_EQ(d->ShowModal(), 0);
+    EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{L"是否保存更改？"});
+    EXPECT_TRUE(Row(pk)["desc"].Contains(wxS("\"note\""))) << Row(pk)["desc"];
 }

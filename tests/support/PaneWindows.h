@@ -1,7 +1,8 @@
 // Windows of the main window's panes under test: a frame shown at a size the
 // window manager has settled, the rows of a pane's list read back as the
 // user sees them, the events the list sends, its pop-up menu opened by a
-// right click, the editor a command runs, and where the focus is.
+// right click, the editor a command runs, a text pasted into a search field,
+// and where the focus is.
 #pragma once
 
 #include <dlfcn.h>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
+#include <wx/textentry.h>
 #include <wx/treebase.h>
 #include <wx/utils.h>
 
@@ -60,13 +62,17 @@ std::vector<wxTreeItemId> ListRows(Tree* tree)
     return rows;
 }
 
-// The texts of `column` of the listed rows, in list order: "a,b,c".
+// The texts of `column` of the listed rows, in list order: "a,b,c" (",b,c"
+// when the first is empty).
 template <class Tree>
 std::string ListedTexts(Tree* tree, int column)
 {
     std::string text;
-    for (const wxTreeItemId& item : ListRows(tree))
-        text += (text.empty() ? "" : ",") + tree->GetItemText(item, column).utf8_string();
+    bool first = true;
+    for (const wxTreeItemId& item : ListRows(tree)) {
+        text += (first ? "" : ",") + tree->GetItemText(item, column).utf8_string();
+        first = false;
+    }
     return text;
 }
 
@@ -133,6 +139,16 @@ std::vector<std::pair<wxString, bool>> RightClick(wxWindow* pane, Tree* tree,
     SendTreeEvent(tree, wxEVT_TREE_ITEM_RIGHT_CLICK, item);
     EXPECT_TRUE(script.opened);
     return script.items;
+}
+
+// Pastes `text` into `field` at its end, as the user's paste reaches it: GTK
+// inserts it at the caret and reports the change.  Whatever the field does
+// about it is done by the next idle time.
+inline void PasteInto(wxTextEntry* field, const wxString& text)
+{
+    field->SetInsertionPointEnd();
+    field->WriteText(text);
+    Flush();
 }
 
 // The widget that has the focus within `frame`.  Asked of GTK itself: the

@@ -5,12 +5,12 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
-#include <wx/snglinst.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 #include "app/GlobalConfig.h"
 #include "app/HeadlessDialogs.h"
+#include "app/InstanceLock.h"
 #include "app/MainFrame.h"
 #include "app/Messages.h"
 #include "app/SplashDialog.h"
@@ -40,15 +40,9 @@ bool VarnelApp::OnInit()
     }
 
     // The instance name is never translated: two language settings must not
-    // let two instances run.
+    // let two instances run.  Should the lock not be made, start-up goes on.
     const wxString name = wxString::Format(wxS("RaZuzAza_MainFrame-%s"), wxGetUserId());
-    m_checker = new wxSingleInstanceChecker;
-    {
-        // Should the lock not be made, start-up goes on; the toolkit's box
-        // about it would only stand in the way.
-        wxLogNull quiet;
-        m_checker->Create(name);
-    }
+    m_checker = new InstanceLock(wxFileName(wxGetHomeDir(), name).GetFullPath());
     if (m_checker->IsAnotherRunning()) {
         ShowMessage(_(L"已经有一个禄麦助理实例在运行了！"));
         return Refuse();

@@ -5,7 +5,7 @@
 #include <wx/app.h>
 
 class MainFrame;
-class wxSingleInstanceChecker;
+class InstanceLock;
 
 // The main window built last; the tray icon reaches the main window through
 // it.  After a language switch it names the new window.
@@ -27,7 +27,7 @@ private:
     void Release();
     bool Refuse();
 
-    wxSingleInstanceChecker* m_checker = nullptr;
+    InstanceLock* m_checker = nullptr;
 };
 
 wxDECLARE_APP(VarnelApp);

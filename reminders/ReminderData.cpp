@@ -10,15 +10,46 @@ const char* const IndexStatements[2] = {
     "CREATE INDEX IF NOT EXISTS TFellow_reminder ON TFellow(birthdaytype, remindingday, remindingtime, name)",
 };
 
+namespace {
+
+// How long the check's own writes wait for another connection's write lock.
+// The check runs on the window's thread every minute; the connection's usual
+// wait (a minute) would freeze the window for as long as the lock lasts.
+// Enough to get past another connection's commit.
+constexpr int kHousekeepingWaitMs = 250;
+
+// Runs a write the check can do without: with the short wait, and when it
+// fails (read-only file, locked database, a trigger's refusal) it is simply
+// left for the next check.  The reads after it keep the usual wait.
+void Housekeeping(wxSQLite3Database& db, const std::function<void()>& write)
+{
+    int usualWait = -1;
+    try {
+        usualWait = db.ExecuteScalar("PRAGMA busy_timeout");
+        db.SetBusyTimeout(kHousekeepingWaitMs);
+        write();
+    } catch (const wxSQLite3Exception&) {
+        // Not the user's concern: what is due is listed all the same, and a
+        // command that has to write reports the failure itself.  Nothing of
+        // the write may stay open under the reads.
+        try {
+            if (!db.GetAutoCommit())
+                db.Rollback();
+        } catch (const wxSQLite3Exception&) {
+        }
+    }
+    if (usualWait >= 0)
+        db.SetBusyTimeout(usualWait);
+}
+
+} // namespace
+
 void EnsureIndexes(wxSQLite3Database& db)
 {
     for (const char* statement : IndexStatements) {
-        try {
-            // Only parsed when the index is there: nothing is written.
-            db.ExecuteUpdate(statement);
-        } catch (const wxSQLite3Exception&) {
-            // Not an error of the check: it runs on without the index.
-        }
+        // Only parsed when the index is there: nothing is written.  Without
+        // it the check runs on, only slower.
+        Housekeeping(db, [&] { db.ExecuteUpdate(statement); });
     }
 }
 
@@ -47,7 +78,9 @@ int MovePassedBirthdays(wxSQLite3Database& db, const wxDateTime& day)
 void Check(wxSQLite3Database& db, const wxDateTime& day, const wxDateTime& now, const DueSink& due)
 {
     EnsureIndexes(db);
-    MovePassedBirthdays(db, day);
+    // A birthday left on a passed day is not due today (the day must match),
+    // so moving it on can wait; what is due is listed even when it cannot.
+    Housekeeping(db, [&] { MovePassedBirthdays(db, day); });
     const DueMoment moment = DueMomentOf(day, now);
     FellowTable::DueBirthdays(db, moment.day, moment.lunarDay, moment.time, due.birthday);
     PlanTable::DueReminders(db, moment.day, moment.time, due.task);

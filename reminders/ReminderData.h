@@ -39,7 +39,10 @@ void EnsureIndexes(wxSQLite3Database& db);
 int MovePassedBirthdays(wxSQLite3Database& db, const wxDateTime& day);
 
 // One check of `day` (a local date) at the clock time `now`: the indexes,
-// the passed birthdays, then the due birthdays and the due tasks.
+// the passed birthdays, then the due birthdays and the due tasks.  The first
+// two only write, and only wait a moment for a locked database; when they
+// cannot write they are left for the next check, unreported, and the due
+// rows are read all the same.
 void Check(wxSQLite3Database& db, const wxDateTime& day, const wxDateTime& now, const DueSink& due);
 
 // "Remind me later": the reminder `pk` is due again at `t` (see

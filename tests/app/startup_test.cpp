@@ -1,5 +1,10 @@
 // The real program's start-up, run as a child process in a temporary program
 // folder with its dialogs answered unattended.
+#include <csignal>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
@@ -51,7 +56,8 @@ protected:
         return value;
     }
 
-    wxString LockFile() const { return folder.File("home/RaZuzAza_MainFrame-" + wxGetUserId()); }
+    static wxString LockFileName() { return "home/RaZuzAza_MainFrame-" + wxGetUserId(); }
+    wxString LockFile() const { return folder.File(LockFileName()); }
 
     ProgramFolder folder;
 };
@@ -117,6 +123,40 @@ TEST_F(Startup, SecondInstanceIsRefusedAndTheFirstRunsOn)
 
     EXPECT_TRUE(first.Running());
     EXPECT_TRUE(wxFileName::FileExists(LockFile()));
+}
+
+// A kill or a power cut leaves the lock file behind, naming a process id
+// that may belong to any other process by the next start (after a reboot,
+// often one that runs long): neither refuses a start.  A program that runs
+// still refuses the next one.
+TEST_F(Startup, LockFileLeftBehindDoesNotRefuseAStart)
+{
+    folder.WriteFile("razuzaza.ini", L"showtips=0\n");
+    const std::vector<wxString> started{kNoTray, "running"};
+    for (const long pid : {long(getpid()), 1L}) {
+        SCOPED_TRACE(pid);
+        // As the toolkit's checker left it: its id, for the user alone.
+        folder.WriteFile(LockFileName(), wxString::Format("%ld", pid));
+        ASSERT_EQ(chmod(LockFile().fn_str(), 0600), 0);
+        ProgramRun run(folder);
+        ASSERT_TRUE(run.WaitForLine("running")) << run.Log();
+        EXPECT_EQ(run.Lines(), started);
+        run.Stop();
+    }
+
+    ProgramRun killed(folder);
+    ASSERT_TRUE(killed.WaitForLine("running")) << killed.Log();
+    kill(killed.Pid(), SIGKILL);
+    killed.WaitForExit();
+    ASSERT_TRUE(wxFileName::FileExists(LockFile()));
+
+    ProgramRun next(folder);
+    ASSERT_TRUE(next.WaitForLine("running")) << next.Log();
+    ProgramRun second(folder);
+    EXPECT_NE(second.WaitForExit(), 0);
+    EXPECT_EQ(second.Lines(),
+              (std::vector<wxString>{DialogLine(kCaption, L"已经有一个禄麦助理实例在运行了！")}));
+    EXPECT_TRUE(next.Running());
 }
 
 TEST_F(Startup, LoginWindowComesFirstAndClosingItEndsStartUp)

@@ -253,6 +253,52 @@ TEST_F(ReminderStore, MissingIndexesAreMadeWhenTheDatabaseAllows)
     EXPECT_EQ(indexes(), 2);
 }
 
+// Moving passed birthdays on is the check's own housekeeping: a database
+// that cannot take that write now still has what is due listed, without an
+// error, and a later check makes the move.
+TEST_F(ReminderStore, DueRemindersAreListedWhenPassedBirthdaysCannotMove)
+{
+    const wxDateTime now = At("2024-05-03 10:00:00");
+    const wxString task = AddTask(L"任务", 1, "2024-05-03", "09:00:00");
+    AddContact(L"今天", "1990-05-03", 0, "2024-05-03");
+    const wxString passed = AddContact(L"过了", "1990-04-01", 0, "2024-04-01");
+    const std::string due = Utf8(L"今天 | 任务");
+
+    {
+        SCOPED_TRACE("every update of the contacts refused");
+        // Stands in for a read-only file (the tests may run as a user who
+        // writes anyway).
+        OnDatabase([](wxSQLite3Database& db) {
+            db.ExecuteUpdate("create trigger refused before update on TFellow "
+                             "begin select raise(abort, 'attempt to write a readonly database'); end");
+        });
+        EXPECT_EQ(Listed(now), due);
+        EXPECT_EQ(Reminder("TFellow", passed), "2024-04-01 NULL");
+        OnDatabase([](wxSQLite3Database& db) { db.ExecuteUpdate("drop trigger refused"); });
+    }
+    {
+        SCOPED_TRACE("another connection holds the write lock");
+        // In the rollback journal others still read while a writer holds
+        // its lock, up to its commit; the check's own write waits only a
+        // moment for it.
+        wxSQLite3Database other;
+        OpenDatabase(&other);
+        other.ExecuteUpdate("BEGIN IMMEDIATE");
+        wxSQLite3Statement st = other.PrepareStatement("update TPlan set title=? where pk=?");
+        st.Bind(1, wxString(L"改了"));
+        st.Bind(2, task);
+        st.ExecuteUpdate();
+        st.Finalize();
+        EXPECT_EQ(Listed(now), due);
+        other.Rollback();
+        other.Close();
+        EXPECT_EQ(Reminder("TFellow", passed), "2024-04-01 NULL");
+    }
+
+    EXPECT_EQ(Listed(now), due);
+    EXPECT_EQ(Reminder("TFellow", passed), "2025-04-01 NULL");
+}
+
 // The contact editor saves a contact on the day its birthday is due: a
 // reminder the user cleared, or put off past midnight, must stay so; one
 // still due, or put off to later today, starts over as due; a changed

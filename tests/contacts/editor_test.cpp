@@ -267,13 +267,15 @@ TEST_F(ContactEditor, NoBirthdayStoresNullAndAStoredOneIsKeptOrCleared)
 // Birthdays stored by other programs or under other rules: a date with a
 // time of day after it is read by its date, and a lunar day that is no
 // Gregorian date stays in the field as text.  Left alone, each is written
-// back as stored, kind included; cleared, it goes.
+// back as stored, kind included (a lunar 31st too, which cannot be
+// entered); cleared, it goes.
 TEST_F(ContactEditor, StoredBirthdaysThePickerCannotHoldAreKeptOrCleared)
 {
     struct Case {
         const char* what;
         const char* stored;
         bool lunar;
+        bool held;                               // the picker holds the date
         std::function<void(FellowDialog*)> act;  // what the user does
         const char* birthday;                    // then stored: NULL for none
         bool lunarAfter;
@@ -284,20 +286,22 @@ TEST_F(ContactEditor, StoredBirthdaysThePickerCannotHoldAreKeptOrCleared)
         Tick(d->m_birthdaytypeCheck, false);
     };
     const Case cases[] = {
-        {"a time of day after the date", "1980-05-20 00:00:00", false, nullptr, "1980-05-20",
+        {"a time of day after the date", "1980-05-20 00:00:00", false, true, nullptr, "1980-05-20",
          false},
-        {"lunar 2-30 left alone", "1985-02-30", true, nullptr, "1985-02-30", true},
+        {"a time of day after the date, cleared", "1980-05-20 00:00:00", false, true,
+         [](FellowDialog* d) { Pick(d->m_birthdayDate, wxInvalidDateTime); }, "NULL", false},
+        {"lunar 2-30 left alone", "1985-02-30", true, false, nullptr, "1985-02-30", true},
         // The box alone cannot make a solar 2-30 of it.
-        {"lunar 2-30, the box unticked", "1985-02-30", true, untick, "1985-02-30", true},
-        {"lunar 2-30 cleared", "1985-02-30", true, clear, "NULL", false},
-        {"lunar 2-30 replaced", "1985-02-30", true,
+        {"lunar 2-30, the box unticked", "1985-02-30", true, false, untick, "1985-02-30", true},
+        {"lunar 2-30 cleared", "1985-02-30", true, false, clear, "NULL", false},
+        {"lunar 2-30 replaced", "1985-02-30", true, false,
          [](FellowDialog* d) {
              d->m_birthdayDate->GetTextCtrl()->SetValue("1985-3-1");
              TakeTypedDates(d);
          },
          "1985-03-01", true},
-        {"a time of day after the date, cleared", "1980-05-20 00:00:00", false,
-         [](FellowDialog* d) { Pick(d->m_birthdayDate, wxInvalidDateTime); }, "NULL", false},
+        // Refused when entered, but one stored does not stop the save.
+        {"lunar 1-31 left alone", "1985-01-31", true, true, nullptr, "1985-01-31", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -308,9 +312,9 @@ TEST_F(ContactEditor, StoredBirthdaysThePickerCannotHoldAreKeptOrCleared)
                                  "remindingday='2001-01-01' where pk=%s",
                                  c.stored, int(c.lunar), pk));
         FellowDialog* d = Open(1, pk);
-        if (!c.lunar) {
+        if (c.held) {
             EXPECT_EQ(DayNumbers::FromDate(d->m_birthdayDate->GetValue()),
-                      (DayNumbers{1980, 5, 20}));
+                      DayNumbers::FromText(c.stored));
         } else {
             EXPECT_TRUE(d->m_birthdayDate->ShowsUnheldDay());
             EXPECT_FALSE(d->m_birthdayDate->GetValue().IsValid());

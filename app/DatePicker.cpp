@@ -88,7 +88,7 @@ public:
 
     // The picker keeps the date; the text is only its picture.
     void SetStringValue(const wxString&) override {}
-    wxString GetStringValue() const override { return m_picker->FormatDate(m_picker->GetValue()); }
+    wxString GetStringValue() const override { return m_picker->ShownText(); }
 
     void OnPopup() override
     {
@@ -161,7 +161,25 @@ void DatePicker::SetValue(const wxDateTime& date)
 {
     if (!date.IsValid() && !HasFlag(wxDP_ALLOWNONE))
         return;
+    m_unheldText.clear();
     m_value = date.IsValid() ? date.GetDateOnly() : wxInvalidDateTime;
+    ShowText();
+}
+
+void DatePicker::ShowUnheldDay(int year, int month, int day)
+{
+    if (!HasFlag(wxDP_ALLOWNONE))
+        return;
+    // The numbers in the places the UI language's form gives them; a form
+    // with more in it than year, month and day takes the stored form.
+    wxString text = DateFormat();
+    text.Replace(wxS("%Y"), wxString::Format(wxS("%04d"), year));
+    text.Replace(wxS("%m"), wxString::Format(wxS("%02d"), month));
+    text.Replace(wxS("%d"), wxString::Format(wxS("%02d"), day));
+    if (text.Contains(wxS("%")))
+        text = wxString::Format(wxS("%04d-%02d-%02d"), year, month, day);
+    m_value = wxInvalidDateTime;
+    m_unheldText = text;
     ShowText();
 }
 
@@ -237,6 +255,11 @@ wxSize DatePicker::DoGetBestSize() const
 void DatePicker::TakeTypedText(bool finished)
 {
     const wxString text = wxString(GetTextCtrl()->GetValue()).Trim(true).Trim(false);
+    if (!m_unheldText.empty() && text == m_unheldText) {
+        if (finished)
+            ShowText();
+        return;
+    }
     if (text.empty()) {
         if (HasFlag(wxDP_ALLOWNONE))
             Choose(wxInvalidDateTime);
@@ -255,16 +278,23 @@ void DatePicker::Choose(const wxDateTime& date)
 {
     if (!date.IsValid() && !HasFlag(wxDP_ALLOWNONE))
         return;
-    if (SameDay(date, m_value))
+    // No date chosen over a day shown but not held is a change too.
+    if (SameDay(date, m_value) && m_unheldText.empty())
         return;
+    m_unheldText.clear();
     m_value = date.IsValid() ? date.GetDateOnly() : wxInvalidDateTime;
     wxDateEvent event(this, m_value, wxEVT_DATE_CHANGED);
     GetEventHandler()->ProcessEvent(event);
 }
 
+wxString DatePicker::ShownText() const
+{
+    return m_unheldText.empty() ? FormatDate(m_value) : m_unheldText;
+}
+
 void DatePicker::ShowText()
 {
-    const wxString text = FormatDate(m_value);
+    const wxString text = ShownText();
     if (GetTextCtrl()->GetValue() != text)
         GetTextCtrl()->ChangeValue(text);
 }

@@ -42,6 +42,16 @@ public:
     // the one it has.
     void SetValue(const wxDateTime& date);
 
+    // Shows a day this picker cannot hold, given by its numbers (a lunar
+    // birthday written as if it were a Gregorian date, the 30th of the
+    // second month say), as text in the picker's form; GetValue() is
+    // invalid meanwhile.  The text stays while the user leaves it alone;
+    // clearing it or choosing a day is a change, announced as any other.
+    // For a picker that may hold no date (wxDP_ALLOWNONE) only.
+    void ShowUnheldDay(int year, int month, int day);
+    // The day given to ShowUnheldDay is still shown.
+    bool ShowsUnheldDay() const { return !m_unheldText.empty(); }
+
     // The date as this picker writes it, in the UI language's short form;
     // "" for no date.
     wxString FormatDate(const wxDateTime& date) const;
@@ -77,6 +87,8 @@ private:
     // The user chose `date` (invalid: none): stored and announced when it
     // differs from the date held.
     void Choose(const wxDateTime& date);
+    // The text that shows what the picker holds.
+    wxString ShownText() const;
     void ShowText();
     void OnTextKillFocus(wxFocusEvent& event);
     void OnTextKey(wxKeyEvent& event);
@@ -84,6 +96,7 @@ private:
     wxComboCtrl* m_combo = nullptr;
     Popup* m_popup = nullptr;
     wxDateTime m_value;
+    wxString m_unheldText;  // the text of a day shown but not held
 };
 
 // Every date field within `window` (itself included) takes what the user

@@ -9,7 +9,8 @@ LimitedText LimitEdit(const wxString& before, const wxString& after, size_t limi
     LimitedText result;
     result.text = after;
     result.caret = long(after.length());
-    if (after.length() <= limit)
+    const size_t cap = std::max(limit, before.length());
+    if (after.length() <= cap)
         return result;
     result.cut = true;
 
@@ -23,27 +24,61 @@ LimitedText LimitEdit(const wxString& before, const wxString& after, size_t limi
            && before[before.length() - 1 - suffix] == after[after.length() - 1 - suffix])
         ++suffix;
 
+    // What `before` kept is never more than `before`, so never past the cap.
     const size_t inserted = after.length() - prefix - suffix;
-    const size_t kept = prefix + suffix;
-    if (kept >= limit) {
-        // Already too long without the insertion (text put in from outside).
-        result.text = after.Left(limit);
-        result.caret = long(limit);
-        return result;
-    }
-    const size_t room = std::min(inserted, limit - kept);
+    const size_t room = std::min(inserted, cap - (prefix + suffix));
     result.text = after.Left(prefix) + after.Mid(prefix, room) + after.Right(suffix);
     result.caret = long(prefix + room);
     return result;
 }
 
-// GTK reports the change while it is still inserting: the text can only be
-// cut back once the insertion is over.
+TextLengthLimit::TextLengthLimit(wxTextCtrl* control, size_t limit)
+    : m_control(control), m_limit(limit), m_accepted(control->GetValue())
+{
+    AllowNative(m_accepted.length());
+    m_control->Bind(wxEVT_TEXT, &TextLengthLimit::OnText, this);
+}
+
+TextLengthLimit::~TextLengthLimit()
+{
+    m_control->Unbind(wxEVT_TEXT, &TextLengthLimit::OnText, this);
+}
+
+void TextLengthLimit::Show(const wxString& text)
+{
+    // Room first: GTK would refuse the whole text.
+    AllowNative(text.length());
+    m_control->ChangeValue(text);
+    m_accepted = text;
+}
+
+void TextLengthLimit::OnText(wxCommandEvent& event)
+{
+    event.Skip();
+    Changed();
+}
+
+void TextLengthLimit::AllowNative(size_t length)
+{
+    // Never below the text the control holds: GTK would cut it.
+    if (!m_control->IsMultiLine())
+        m_control->SetMaxLength(std::max(m_limit, length));
+}
+
+// GTK reports the change while it is still inserting: a multi-line text can
+// only be cut back once the insertion is over.
 void TextLengthLimit::Changed()
 {
+    const size_t length = size_t(m_control->GetLastPosition());
+    if (!m_control->IsMultiLine()) {
+        // The native limit refuses what would pass it; it comes down as an
+        // over-long text is shortened.
+        AllowNative(length);
+        return;
+    }
     if (m_pending)
         return;
-    if (size_t(m_control->GetLastPosition()) <= m_limit) {
+    if (length <= std::max(m_limit, m_accepted.length())) {
         m_accepted = m_control->GetValue();
         return;
     }

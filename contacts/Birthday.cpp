@@ -20,7 +20,10 @@ wxString DayNumbers::Text() const
 
 DayNumbers DayNumbers::FromText(const wxString& text)
 {
-    const wxArrayString parts = wxSplit(text, '-', '\0');
+    // The date alone: a time of day after it, past a blank or the 'T' of
+    // the ISO form, is not part of the day.
+    const wxString date = text.BeforeFirst(' ').BeforeFirst('T');
+    const wxArrayString parts = wxSplit(date, '-', '\0');
     long y = 0, m = 0, d = 0;
     if (parts.size() != 3 || !parts[0].ToLong(&y) || !parts[1].ToLong(&m) || !parts[2].ToLong(&d)
         || y > 9999)

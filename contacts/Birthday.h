@@ -22,8 +22,10 @@ struct DayNumbers {
     bool IsSet() const;
     // "YYYY-MM-DD"; the empty text when not set.
     wxString Text() const;
-    // The numbers of "Y-M-D" text; not set for anything else (NULL read as
-    // the empty text included).
+    // The numbers of "Y-M-D" text, or of the date that leads such text
+    // followed by a time of day ("1980-05-20 00:00:00", as other programs
+    // write dates); not set for anything else (NULL read as the empty text
+    // included).
     static DayNumbers FromText(const wxString& text);
     // The numbers of a local date; not set for an invalid one.
     static DayNumbers FromDate(const wxDateTime& date);

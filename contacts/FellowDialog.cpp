@@ -18,6 +18,45 @@ const int kImportanceMiddle = 2;
 const int kSexMale = 0;
 const int kMarriageSingle = 0;
 
+// The text fields, the column each one edits and the length typing may
+// reach in it.
+struct TextColumn {
+    wxTextCtrl* UI_FellowDialog::*control;
+    wxString FellowRecord::*column;
+    int limit;
+};
+const TextColumn kTextColumns[] = {
+    {&UI_FellowDialog::m_nameText, &FellowRecord::name, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_nicknameText, &FellowRecord::nickname, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_healthText, &FellowRecord::health, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_mobileText, &FellowRecord::mobile, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_bkphoneText, &FellowRecord::bkphone, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_homephoneText, &FellowRecord::homephone, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_corpphoneText, &FellowRecord::corpphone, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_faxText, &FellowRecord::fax, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_otherphoneText, &FellowRecord::otherphone, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_homeaddrText, &FellowRecord::homeaddr, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_corpaddrText, &FellowRecord::corpaddr, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_corporationText, &FellowRecord::corporation, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_departmentText, &FellowRecord::department, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_headshipText, &FellowRecord::headship, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_emailText, &FellowRecord::email, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_nativeplaceText, &FellowRecord::nativeplace, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_qqText, &FellowRecord::qq, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_msnText, &FellowRecord::msn, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_gtalkText, &FellowRecord::gtalk, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_schoolText, &FellowRecord::school, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_specialityText, &FellowRecord::speciality, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_trainingexpText, &FellowRecord::trainingexp, FellowTable::kLongTextLimit},
+    {&UI_FellowDialog::m_jobexpText, &FellowRecord::jobexp, FellowTable::kLongTextLimit},
+    {&UI_FellowDialog::m_hobbyText, &FellowRecord::hobby, FellowTable::kLongTextLimit},
+    {&UI_FellowDialog::m_tabooText, &FellowRecord::taboo, FellowTable::kLongTextLimit},
+    {&UI_FellowDialog::m_folkText, &FellowRecord::folk, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_boodtypeText, &FellowRecord::boodtype, FellowTable::kTextLimit},
+    {&UI_FellowDialog::m_personalityText, &FellowRecord::personality, FellowTable::kLongTextLimit},
+    {&UI_FellowDialog::m_remarkText, &FellowRecord::remark, FellowTable::kLongTextLimit},
+};
+
 } // namespace
 
 // The log list's pop-up menu; the page's buttons with the same ids reach the
@@ -40,8 +79,9 @@ FellowDialog::FellowDialog(wxWindow* parent, int isEdit, const wxString& pk)
       m_shengxiao(m_shengxiaoChoice, FellowTable::Zodiacs()),
       m_constellation(m_constellationChoice, FellowTable::StarSigns())
 {
-    for (wxTextCtrl* text : {m_trainingexpText, m_jobexpText, m_hobbyText, m_tabooText, m_remarkText})
-        m_limits[text] = std::make_unique<TextLengthLimit>(text, FellowTable::kLongTextLimit);
+    for (const TextColumn& field : kTextColumns)
+        m_textLimits.push_back(
+            std::make_unique<TextLengthLimit>(this->*field.control, field.limit));
 
     m_notebook->SetSelection(kBasicInfoPage);
     m_categoryCombo->Set(FellowTable::CategoryDefaults().Displayed());
@@ -52,7 +92,7 @@ FellowDialog::FellowDialog(wxWindow* parent, int isEdit, const wxString& pk)
     BuildContactList();
     ConnectListEvents(true);
     // The picker shows today, not "no date", until it is told.
-    ShowBirthday(DayNumbers());
+    ShowBirthday(DayNumbers(), false);
     Load();
     ApplySkin();
     // Filling the fields raised change events; what they show now is what is
@@ -247,101 +287,55 @@ void FellowDialog::OnSelChanged(wxTreeEvent& event)
 
 void FellowDialog::ShowRecord(const FellowRecord& f)
 {
-    m_nameText->SetValue(f.name);
-    m_nicknameText->SetValue(f.nickname);
+    for (size_t i = 0; i < m_textLimits.size(); ++i)
+        m_textLimits[i]->Show(f.*kTextColumns[i].column);
     m_importance.Show(f.importance);
     m_sex.Show(f.sex);
-    ShowBirthday(f.birthday);
-    m_birthdaytypeCheck->SetValue(f.lunarBirthday);
+    ShowBirthday(f.birthday, f.lunarBirthday);
     m_marriage.Show(f.marriage);
-    m_healthText->SetValue(f.health);
-    m_mobileText->SetValue(f.mobile);
-    m_bkphoneText->SetValue(f.bkphone);
-    m_homephoneText->SetValue(f.homephone);
-    m_corpphoneText->SetValue(f.corpphone);
-    m_faxText->SetValue(f.fax);
-    m_otherphoneText->SetValue(f.otherphone);
-    m_homeaddrText->SetValue(f.homeaddr);
-    m_corpaddrText->SetValue(f.corpaddr);
-    m_corporationText->SetValue(f.corporation);
-    m_departmentText->SetValue(f.department);
-    m_headshipText->SetValue(f.headship);
-    m_emailText->SetValue(f.email);
-    m_nativeplaceText->SetValue(f.nativeplace);
-    m_qqText->SetValue(f.qq);
-    m_msnText->SetValue(f.msn);
-    m_gtalkText->SetValue(f.gtalk);
-    m_schoolText->SetValue(f.school);
-    m_specialityText->SetValue(f.speciality);
-    m_trainingexpText->SetValue(f.trainingexp);
-    m_jobexpText->SetValue(f.jobexp);
-    m_hobbyText->SetValue(f.hobby);
-    m_tabooText->SetValue(f.taboo);
-    m_folkText->SetValue(f.folk);
     m_shengxiao.Show(f.shengxiao);
     m_constellation.Show(f.constellation);
-    m_boodtypeText->SetValue(f.boodtype);
-    m_personalityText->SetValue(f.personality);
-    m_remarkText->SetValue(f.remark);
     m_categoryCombo->SetValue(f.category);
 }
 
-void FellowDialog::ShowBirthday(const DayNumbers& birthday)
+void FellowDialog::ShowBirthday(const DayNumbers& birthday, bool lunar)
 {
     // Lunar numbers are entered as if they were a Gregorian date; those that
-    // form none cannot be shown (and make no date: the toolkit asserts).
-    wxDateTime shown;
-    if (birthday.IsSet() && birthday.day <= wxDateTime::GetNumberOfDays(
-                                                 wxDateTime::Month(birthday.month - 1), birthday.year))
-        shown = wxDateTime(wxDateTime::wxDateTime_t(birthday.day),
-                           wxDateTime::Month(birthday.month - 1), birthday.year);
-    m_birthdayDate->SetValue(shown.IsValid() ? shown : wxInvalidDateTime);
+    // form none cannot be held by the picker (and make no date: the toolkit
+    // asserts), which shows them as text.
+    if (!birthday.IsSet())
+        m_birthdayDate->SetValue(wxInvalidDateTime);
+    else if (birthday.day <= wxDateTime::GetNumberOfDays(wxDateTime::Month(birthday.month - 1),
+                                                         birthday.year))
+        m_birthdayDate->SetValue(wxDateTime(wxDateTime::wxDateTime_t(birthday.day),
+                                            wxDateTime::Month(birthday.month - 1), birthday.year));
+    else
+        m_birthdayDate->ShowUnheldDay(birthday.year, birthday.month, birthday.day);
+    m_birthdaytypeCheck->SetValue(lunar);
     m_storedBirthday = birthday;
-    m_shownBirthday = m_birthdayDate->GetValue();
+    m_storedLunar = lunar;
 }
 
 FellowRecord FellowDialog::ReadForm() const
 {
     FellowRecord f;
-    f.name = m_nameText->GetValue();
-    f.nickname = m_nicknameText->GetValue();
+    for (const TextColumn& field : kTextColumns)
+        f.*field.column = (this->*field.control)->GetValue();
     f.importance = m_importance.Value();
     f.sex = m_sex.Value();
-    const wxDateTime birthday = m_birthdayDate->GetValue();
-    const bool untouched = birthday.IsValid() == m_shownBirthday.IsValid()
-                           && (!birthday.IsValid() || birthday.IsSameDate(m_shownBirthday));
-    f.birthday = untouched ? m_storedBirthday : DayNumbers::FromDate(birthday);
-    f.lunarBirthday = m_birthdaytypeCheck->GetValue();
+    // A day the picker cannot hold goes back as stored, with its kind, until
+    // the user replaces or clears it: the check box alone cannot make a
+    // lunar 2-30 solar.
+    if (m_birthdayDate->ShowsUnheldDay()) {
+        f.birthday = m_storedBirthday;
+        f.lunarBirthday = m_storedLunar;
+    } else {
+        f.birthday = DayNumbers::FromDate(m_birthdayDate->GetValue());
+        f.lunarBirthday = m_birthdaytypeCheck->GetValue();
+    }
     f.marriage = m_marriage.Value();
-    f.health = m_healthText->GetValue();
-    f.mobile = m_mobileText->GetValue();
-    f.bkphone = m_bkphoneText->GetValue();
-    f.homephone = m_homephoneText->GetValue();
-    f.corpphone = m_corpphoneText->GetValue();
-    f.fax = m_faxText->GetValue();
-    f.otherphone = m_otherphoneText->GetValue();
-    f.homeaddr = m_homeaddrText->GetValue();
-    f.corpaddr = m_corpaddrText->GetValue();
-    f.corporation = m_corporationText->GetValue();
-    f.department = m_departmentText->GetValue();
-    f.headship = m_headshipText->GetValue();
-    f.email = m_emailText->GetValue();
-    f.nativeplace = m_nativeplaceText->GetValue();
-    f.qq = m_qqText->GetValue();
-    f.msn = m_msnText->GetValue();
-    f.gtalk = m_gtalkText->GetValue();
-    f.school = m_schoolText->GetValue();
-    f.speciality = m_specialityText->GetValue();
-    f.trainingexp = m_trainingexpText->GetValue();
-    f.jobexp = m_jobexpText->GetValue();
-    f.hobby = m_hobbyText->GetValue();
-    f.taboo = m_tabooText->GetValue();
-    f.folk = m_folkText->GetValue();
     f.shengxiao = m_shengxiao.Value();
     f.constellation = m_constellation.Value();
-    f.boodtype = m_boodtypeText->GetValue();
-    f.personality = m_personalityText->GetValue();
-    f.remark = m_remarkText->GetValue();
     f.category = m_categoryCombo->GetValue();
     return f;
 }
@@ -355,8 +349,12 @@ bool FellowDialog::Save()
     }
     const FellowRecord fellow = ReadForm();
     // The field offers Gregorian days; a lunar month has 29 or 30, and a
-    // lunar 31st would be stored but never come due.
-    if (fellow.lunarBirthday && fellow.birthday.IsSet() && fellow.birthday.day > 30) {
+    // lunar 31st would be stored but never come due.  One already stored is
+    // no entry of the user's and does not stop a save of other fields.
+    const bool birthdayKept =
+        fellow.birthday == m_storedBirthday && fellow.lunarBirthday == m_storedLunar;
+    if (!birthdayKept && fellow.lunarBirthday && fellow.birthday.IsSet()
+        && fellow.birthday.day > 30) {
         ShowMessage(_(L"农历的月份没有三十一日，请重新选择生日。"));
         return false;
     }
@@ -379,7 +377,10 @@ bool FellowDialog::Save()
         return false;
     }
     m_storedBirthday = fellow.birthday;
-    m_shownBirthday = m_birthdayDate->GetValue();
+    m_storedLunar = fellow.lunarBirthday;
+    // A kept day the picker cannot hold kept its kind whatever the box said.
+    if (m_birthdayDate->ShowsUnheldDay())
+        m_birthdaytypeCheck->SetValue(fellow.lunarBirthday);
     m_modified = false;
     return true;
 }
@@ -395,8 +396,7 @@ void FellowDialog::ResetForm()
     m_sexChoice->SetSelection(kSexMale);
     // No date: a contact saved without touching it must not get a birthday,
     // and with it a reminder, of today.
-    ShowBirthday(DayNumbers());
-    m_birthdaytypeCheck->SetValue(false);
+    ShowBirthday(DayNumbers(), false);
     m_marriageChoice->SetSelection(kMarriageSingle);
     for (wxTextCtrl* text :
          {m_healthText, m_mobileText, m_bkphoneText, m_homephoneText, m_corpphoneText, m_faxText,
@@ -423,9 +423,6 @@ void FellowDialog::OnClose(wxCloseEvent& event)
 
 void FellowDialog::OnFieldChanged(wxCommandEvent& event)
 {
-    const auto limit = m_limits.find(event.GetEventObject());
-    if (limit != m_limits.end())
-        limit->second->Changed();
     m_modified = true;
 }
 

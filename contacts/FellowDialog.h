@@ -7,7 +7,6 @@
 // its window name "wn_fellow".
 #pragma once
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -96,7 +95,7 @@ private:
     void Load();
     void ShowRecord(const FellowRecord& fellow);
     FellowRecord ReadForm() const;
-    void ShowBirthday(const DayNumbers& birthday);
+    void ShowBirthday(const DayNumbers& birthday, bool lunar);
     void ResetForm();
 
     bool m_loaded = true;
@@ -105,13 +104,13 @@ private:
     StoredChoice m_marriage;
     StoredChoice m_shengxiao;
     StoredChoice m_constellation;
-    // The birthday as stored and the date the picker was given for it.  A
-    // stored day the picker cannot show (lunar 2-30, say) is written back as
-    // it was while the picker still shows what it was given.
+    // The birthday as stored and its kind.  A stored day the picker cannot
+    // hold (lunar 2-30, say) stays in the field as text; while the user
+    // leaves it there it is written back as it was, lunar or solar.
     DayNumbers m_storedBirthday;
-    wxDateTime m_shownBirthday;
-    // The multi-line fields, whose length the toolkit does not limit on GTK.
-    std::map<wxObject*, std::unique_ptr<TextLengthLimit>> m_limits;
+    bool m_storedLunar = false;
+    // One for each text field, in the order of the field table.
+    std::vector<std::unique_ptr<TextLengthLimit>> m_textLimits;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -14,8 +14,7 @@ FellowTouchDialog::FellowTouchDialog(wxWindow* parent, const wxString& fellowPk,
                            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER,
                            wxS("wn_fellowtouch")),
       m_pk(pk), m_isEdit(isEdit), m_fellowPk(fellowPk),
-      m_descLimit(std::make_unique<TextLengthLimit>(m_contactdescText,
-                                                    FellowTable::kContactDescLimit))
+      m_descLimit(m_contactdescText, FellowTable::kContactDescLimit)
 {
     ApplySkin();
     // The defaults, then the types stored so far; when they cannot be read
@@ -45,7 +44,7 @@ void FellowTouchDialog::ShowEntry(const FellowContactRow& entry)
     if (day.IsValid())
         m_contactdayDate->SetValue(day);
     m_contacttypeCombo->SetValue(entry.contactType);
-    m_contactdescText->SetValue(entry.contactDesc);
+    m_descLimit.Show(entry.contactDesc);
     m_modified = false;
 }
 
@@ -103,8 +102,6 @@ void FellowTouchDialog::OnDateChanged(wxDateEvent& event)
 
 void FellowTouchDialog::OnFieldChanged(wxCommandEvent& event)
 {
-    if (event.GetEventObject() == m_contactdescText)
-        m_descLimit->Changed();
     m_modified = true;
 }
 

@@ -5,8 +5,6 @@
 // name "wn_fellowtouch".
 #pragma once
 
-#include <memory>
-
 #include "app/TextLimit.h"
 #include "contacts/FellowTable.h"
 #include "contacts/UI_FellowTouchDialog.h"
@@ -47,7 +45,5 @@ protected:
     void OnCloseButton(wxCommandEvent& event) override;
 
 private:
-    // The multi-line description, whose length the toolkit does not limit
-    // on GTK.
-    std::unique_ptr<TextLengthLimit> m_descLimit;
+    TextLengthLimit m_descLimit;
 };

@@ -13,7 +13,7 @@ FinanceDialog::FinanceDialog(wxWindow* parent, int isEdit, const wxString& pk)
                        wxDEFAULT_DIALOG_STYLE | wxMAXIMIZE_BOX | wxRESIZE_BORDER,
                        wxS("wn_finance")),
       m_isEdit(isEdit), m_pk(pk), m_type(m_typeChoice, FinanceTable::Types()),
-      m_descLimit(m_descText, kDescriptionLimit)
+      m_amountLimit(m_amountText, kAmountLimit), m_descLimit(m_descText, kDescriptionLimit)
 {
     ApplySkin();
     Load();
@@ -51,8 +51,8 @@ void FinanceDialog::Load()
         m_datePicker->SetValue(entry.day);
     m_type.Show(entry.type);
     m_categoryCombo->ChangeValue(entry.category);
-    m_amountText->ChangeValue(entry.amount);
-    m_descText->SetValue(entry.desc);
+    m_amountLimit.Show(entry.amount);
+    m_descLimit.Show(entry.desc);
 }
 
 FinanceRecord FinanceDialog::ReadForm() const
@@ -63,7 +63,7 @@ FinanceRecord FinanceDialog::ReadForm() const
     e.type = m_type.Value();
     e.category = m_categoryCombo->GetValue();
     e.amount = m_amountText->GetValue();
-    e.desc = m_descText->GetValue().Left(kDescriptionLimit);
+    e.desc = m_descText->GetValue();
     return e;
 }
 
@@ -141,8 +141,6 @@ void FinanceDialog::OnDateChanged(wxDateEvent& event)
 
 void FinanceDialog::OnFieldChanged(wxCommandEvent& event)
 {
-    if (event.GetEventObject() == m_descText)
-        m_descLimit.Changed();
     m_modified = true;
 }
 

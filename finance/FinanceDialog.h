@@ -49,5 +49,6 @@ private:
 
     bool m_loaded = true;
     StoredChoice m_type;
+    TextLengthLimit m_amountLimit;
     TextLengthLimit m_descLimit;
 };

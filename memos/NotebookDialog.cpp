@@ -43,7 +43,7 @@ NotebookDialog::NotebookDialog(wxWindow* parent, int isEdit, const wxString& pk)
     : UI_NotebookDialog(parent, wxID_ANY, _(L"记事"), wxDefaultPosition, wxDefaultSize,
                         wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER,
                         wxS("wn_notebook")),
-      m_isEdit(isEdit), m_pk(pk)
+      m_isEdit(isEdit), m_pk(pk), m_titleLimit(m_titleText, kTitleLimit)
 {
     ApplySkin();
     ShowNow();
@@ -104,7 +104,7 @@ void NotebookDialog::Load()
 
 void NotebookDialog::ShowMemo(const MemoRecord& memo)
 {
-    m_titleText->SetValue(memo.title);
+    m_titleLimit.Show(memo.title);
     // A day or time that is not in its stored form keeps today and the
     // current time: the controls assert on invalid values.
     if (memo.beginDay.IsValid())

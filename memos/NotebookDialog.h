@@ -4,6 +4,7 @@
 // and the space key of the body (NotebookCommands.cpp).
 #pragma once
 
+#include "app/TextLimit.h"
 #include "memos/MemoTable.h"
 #include "memos/UI_NotebookDialog.h"
 
@@ -107,4 +108,5 @@ private:
     // its plain text instead: saving that unasked would replace the stored
     // document, so nothing is written until the user changes something.
     bool m_bodyUnread = false;
+    TextLengthLimit m_titleLimit;
 };

@@ -53,7 +53,7 @@ UI_NotebookDialog::UI_NotebookDialog(wxWindow* parent, wxWindowID id, const wxSt
     m_titleLabel = Label(this, _(L"标题"));
     titleRow->Add(m_titleLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_titleText = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(300, -1), 0);
-    m_titleText->SetMaxLength(200);
+    m_titleText->SetMaxLength(kTitleLimit);
     titleRow->Add(m_titleText, 0, wxEXPAND | wxALL, 5);
     m_categoryLabel = Label(this, _(L"分类"));
     titleRow->Add(m_categoryLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);

@@ -20,6 +20,9 @@
 
 class UI_NotebookDialog : public wxDialog {
 public:
+    // The longest title the title field takes.
+    static const int kTitleLimit = 200;
+
     // The formatting tools beside the stock undo, redo and clipboard ids.
     enum {
         ID_BOLD = 1000,

@@ -126,7 +126,8 @@ PlanDialog::PlanDialog(wxWindow* parent, int isEdit, const wxString& pk, const w
       m_yearlyMonth2Choice(m_yearlyMonth2, PlanTable::MonthList()),
       m_yearlySeqChoice(m_yearlySeq, PlanTable::OrdinalList()),
       m_yearlyWeekdayChoice(m_yearlyWeekday, PlanTable::DayChoiceList()),
-      m_isEdit(isEdit), m_pk(pk), m_parentPk(parentPk), m_descLimit(m_desc, kDescriptionLimit)
+      m_isEdit(isEdit), m_pk(pk), m_parentPk(parentPk),
+      m_titleLimit(m_title, kTitleLimit), m_descLimit(m_desc, kDescriptionLimit)
 {
     ApplySkin();
     ResetForm();
@@ -231,8 +232,8 @@ void PlanDialog::Load()
 
 void PlanDialog::ShowRecord(const PlanRecord& p)
 {
-    m_title->SetValue(p.title);
-    m_desc->SetValue(p.desc);
+    m_titleLimit.Show(p.title);
+    m_descLimit.Show(p.desc);
     m_importantChoice.Show(p.important);
     m_urgencyChoice.Show(p.urgency);
     ShowDay(m_beginDay, p.beginDay);
@@ -299,7 +300,7 @@ PlanRecord PlanDialog::ReadForm() const
 {
     PlanRecord p;
     p.title = m_title->GetValue();
-    p.desc = m_desc->GetValue().Left(kDescriptionLimit);
+    p.desc = m_desc->GetValue();
     p.important = m_importantChoice.Value();
     p.urgency = m_urgencyChoice.Value();
     p.beginDay = ReadDay(m_beginDay);
@@ -519,8 +520,6 @@ void PlanDialog::OnSize(wxSizeEvent& event)
 
 void PlanDialog::OnFieldChanged(wxCommandEvent& event)
 {
-    if (event.GetEventObject() == m_desc)
-        m_descLimit.Changed();
     m_modified = true;
 }
 

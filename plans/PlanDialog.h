@@ -91,5 +91,6 @@ private:
     int m_statusAtLoad = 1;
     bool m_modified = false;
     bool m_loaded = false;
+    TextLengthLimit m_titleLimit;
     TextLengthLimit m_descLimit;
 };

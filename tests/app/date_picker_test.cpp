@@ -260,6 +260,55 @@ TEST_F(DateField, DaysArePickedFromTheDropDown)
     EXPECT_EQ(announced, (std::vector<std::string>{"2024-03-20", "2024-04-01", "2024-04-02"}));
 }
 
+// A day the picker cannot hold (a lunar birthday on the 30th of the second
+// month) shows as text in the UI language's form and holds no date.  The
+// user leaving the field or opening and closing the drop-down keeps it;
+// clearing it or choosing a day is announced; the program's SetValue ends
+// it unannounced.
+TEST_F(DateField, ShowsADayItCannotHoldUntilTheUserChangesIt)
+{
+    const long style = wxDP_DROPDOWN | wxDP_ALLOWNONE;
+    for (const auto& shown : {std::make_pair(kLangEnglish, L"02/30/1985"),
+                              std::make_pair(kLangChinese, L"1985年02月30日")}) {
+        GlobalConfig::SetLanguage(shown.first);
+        DatePicker* picker = Make(wxDefaultDateTime, style);
+        picker->ShowUnheldDay(1985, 2, 30);
+        EXPECT_EQ(picker->GetTextCtrl()->GetValue(), wxString(shown.second));
+        EXPECT_TRUE(picker->ShowsUnheldDay());
+        EXPECT_FALSE(picker->GetValue().IsValid());
+        picker->Destroy();
+    }
+
+    GlobalConfig::SetLanguage(kLangEnglish);
+    DatePicker* picker = Make(wxDefaultDateTime, style);
+    picker->ShowUnheldDay(1985, 2, 30);
+    Type(picker, "02/30/1985", true);
+    DropDown(picker);
+    EXPECT_TRUE(picker->GetCalendar()->GetDate().IsSameDate(wxDateTime::Today()));
+    picker->GetComboCtrl()->HidePopup();
+    Flush();
+    // Something else typed, and no date in it, is dropped.
+    Type(picker, "02/31/1985", true);
+    EXPECT_TRUE(picker->ShowsUnheldDay());
+    EXPECT_EQ(picker->GetTextCtrl()->GetValue(), "02/30/1985");
+    EXPECT_TRUE(announced.empty());
+
+    Type(picker, "", false);
+    EXPECT_FALSE(picker->ShowsUnheldDay());
+    EXPECT_EQ(announced, std::vector<std::string>{"none"});
+
+    picker->ShowUnheldDay(1985, 2, 30);
+    Type(picker, "03/01/1985", false);
+    EXPECT_FALSE(picker->ShowsUnheldDay());
+    EXPECT_EQ(Iso(picker->GetValue()), "1985-03-01");
+
+    picker->ShowUnheldDay(1985, 2, 30);
+    picker->SetValue(wxInvalidDateTime);
+    EXPECT_FALSE(picker->ShowsUnheldDay());
+    EXPECT_EQ(picker->GetTextCtrl()->GetValue(), "");
+    EXPECT_EQ(announced, (std::vector<std::string>{"none", "1985-03-01"}));
+}
+
 TEST_F(DateField, SkinColourReachesTheTextAndTheDropDown)
 {
     DatePicker* picker = Make(wxDefaultDateTime, wxDP_DROPDOWN);

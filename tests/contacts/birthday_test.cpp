@@ -52,7 +52,11 @@ TEST(Birthday, DayTextsKeepTheirNumbers)
         {"2024-01", ""},
         {"2024-01-01-01", ""},
         {"abcd-01-01", ""},
-        {"2024-01-01 10:00", ""},
+        // The date that leads a time of day, as other programs write it.
+        {"2024-01-01 10:00", "2024-01-01"},
+        {"1980-05-20 00:00:00", "1980-05-20"},
+        {"1980-05-20T08:30:00", "1980-05-20"},
+        {"1980-05-20x", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

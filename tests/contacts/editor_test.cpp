@@ -2,6 +2,7 @@
 // database: every field stored and shown again, the birthday and its
 // reminder day, choices stored under the other UI language, the close
 // question, save-and-new, and saves and loads that fail.
+#include <functional>
 #include <map>
 #include <string>
 
@@ -261,6 +262,80 @@ TEST_F(ContactEditor, NoBirthdayStoresNullAndAStoredOneIsKeptOrCleared)
     EXPECT_EQ(row.at("birthday"), "1984-02-30");
     EXPECT_EQ(row.at("remindingday"),
               Text(NextBirthdayReminder({1984, 2, 30}, true, wxDateTime::Today())));
+}
+
+// Birthdays stored by other programs or under other rules: a date with a
+// time of day after it is read by its date, and a lunar day that is no
+// Gregorian date stays in the field as text.  Left alone, each is written
+// back as stored, kind included (a lunar 31st too, which cannot be
+// entered); cleared, it goes.
+TEST_F(ContactEditor, StoredBirthdaysThePickerCannotHoldAreKeptOrCleared)
+{
+    struct Case {
+        const char* what;
+        const char* stored;
+        bool lunar;
+        bool held;                               // the picker holds the date
+        std::function<void(FellowDialog*)> act;  // what the user does
+        const char* birthday;                    // then stored: NULL for none
+        bool lunarAfter;
+    };
+    const auto untick = [](FellowDialog* d) { Tick(d->m_birthdaytypeCheck, false); };
+    const auto clear = [](FellowDialog* d) {
+        d->m_birthdayDate->GetTextCtrl()->SetValue("");
+        Tick(d->m_birthdaytypeCheck, false);
+    };
+    const Case cases[] = {
+        {"a time of day after the date", "1980-05-20 00:00:00", false, true, nullptr, "1980-05-20",
+         false},
+        {"a time of day after the date, cleared", "1980-05-20 00:00:00", false, true,
+         [](FellowDialog* d) { Pick(d->m_birthdayDate, wxInvalidDateTime); }, "NULL", false},
+        {"lunar 2-30 left alone", "1985-02-30", true, false, nullptr, "1985-02-30", true},
+        // The box alone cannot make a solar 2-30 of it.
+        {"lunar 2-30, the box unticked", "1985-02-30", true, false, untick, "1985-02-30", true},
+        {"lunar 2-30 cleared", "1985-02-30", true, false, clear, "NULL", false},
+        {"lunar 2-30 replaced", "1985-02-30", true, false,
+         [](FellowDialog* d) {
+             d->m_birthdayDate->GetTextCtrl()->SetValue("1985-3-1");
+             TakeTypedDates(d);
+         },
+         "1985-03-01", true},
+        // Refused when entered, but one stored does not stop the save.
+        {"lunar 1-31 left alone", "1985-01-31", true, true, nullptr, "1985-01-31", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FellowRecord f;
+        f.name = L"生日";
+        const wxString pk = Insert(f);
+        Execute(wxString::Format("update TFellow set birthday='%s', birthdaytype=%d, "
+                                 "remindingday='2001-01-01' where pk=%s",
+                                 c.stored, int(c.lunar), pk));
+        FellowDialog* d = Open(1, pk);
+        if (c.held) {
+            EXPECT_EQ(DayNumbers::FromDate(d->m_birthdayDate->GetValue()),
+                      DayNumbers::FromText(c.stored));
+        } else {
+            EXPECT_TRUE(d->m_birthdayDate->ShowsUnheldDay());
+            EXPECT_FALSE(d->m_birthdayDate->GetValue().IsValid());
+            const wxString shown = d->m_birthdayDate->GetTextCtrl()->GetValue();
+            EXPECT_TRUE(shown.Contains("1985") && shown.Contains("30")) << shown;
+        }
+        EXPECT_EQ(d->m_birthdaytypeCheck->GetValue(), c.lunar);
+        EXPECT_FALSE(d->m_modified);
+        if (c.act)
+            c.act(d);
+        Type(d->m_mobileText, "13800000000");
+        Click(d->m_saveButton);
+        const auto row = Row(pk);
+        EXPECT_EQ(row.at("mobile"), "13800000000");
+        EXPECT_EQ(row.at("birthday"), c.birthday);
+        EXPECT_EQ(row.at("birthdaytype"), c.lunarAfter ? "1" : "0");
+        EXPECT_EQ(row.at("remindingday"),
+                  Text(NextBirthdayReminder(DayNumbers::FromText(c.birthday), c.lunarAfter,
+                                            wxDateTime::Today())));
+        EXPECT_EQ(d->m_birthdaytypeCheck->GetValue(), c.lunarAfter);
+    }
 }
 
 // A birthday typed into its field is taken when the user leaves the field;

@@ -253,6 +253,12 @@ TEST(TextLimit, AnEditPastTheLimitKeepsWhatFits)
         {"abcdef", "abQRSTUVef", 6, "abQRef", 4},  // a selection replaced
         {"aaa", "aaaaa", 4, "aaaa", 4},        // repeated letters
         {"", "abcdefgh", 4, "abcd", 4},        // too long from the start
+        // A text already past the limit (stored so) only gets shorter.
+        {"abcdef", "abcdefg", 4, "abcdef", 6},   // typed at the end: nothing added
+        {"abcdef", "abXYcdef", 4, "abcdef", 2},  // pasted into the middle
+        {"abcdef", "abdef", 4, "abdef", 5},      // a letter deleted
+        {"abcdef", "aXYZf", 4, "aXYZf", 5},      // a selection replaced by less
+        {"abcdef", "aXYZWVf", 4, "aXYZWf", 5},   // ... by more: what the selection held fits
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.after);

@@ -19,8 +19,10 @@ const char kBuildDay[] = "20";
 }  // namespace
 
 AboutDialog::AboutDialog(wxWindow* parent)
+    // No wxBORDER_NONE: GTK would show the box without a title bar, and so
+    // without the close box, the only way a mouse user sees to close it.
     : UI_AboutDialog(parent, wxID_ANY, _(L"关于"), wxDefaultPosition, wxSize(-1, -1),
-                     wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxBORDER_NONE, wxS("wn_about"))
+                     wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, wxS("wn_about"))
 {
     m_productLabel->SetLabel(_(L"禄麦助理") + _(L" ") + kVersion);
     m_buildLabel->SetLabel(wxString::Format(_(L"Build %d"), kBuild));

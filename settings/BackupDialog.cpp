@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 
 #include "app/Database.h"
+#include "app/DialogKeys.h"
 #include "app/GlobalConfig.h"
 #include "settings/BackupFiles.h"
 #include "settings/DatabaseBackup.h"
@@ -18,6 +19,7 @@ BackupDialog::BackupDialog(wxWindow* parent)
     m_dirPicker->SetPath(folder);
     m_filePicker->SetPath(folder + DatabaseFileName());
     ApplySkin();
+    CloseOnEscape(this);
 }
 
 void BackupDialog::ApplySkin()

@@ -51,6 +51,10 @@ wxString SafetyCopyName()
 
 std::vector<wxString> DatedCopiesToRemove(std::vector<wxString> names, int keep, const wxString& justMade)
 {
+    // A negative number (a settings file edited by hand) removes nothing:
+    // what it meant is anyone's guess, and a removed copy is gone for good.
+    if (keep < 0)
+        return {};
     // Keeping none would remove the copy just made with the others.
     size_t kept = size_t(std::max(keep, 1));
     const bool justMadeListed =

@@ -25,8 +25,8 @@ wxString SafetyCopyName();
 
 // Of the names found in the backup folder, the dated copies to remove so
 // that `keep` remain, the oldest by the time in their names first.  The copy
-// `justMade` always stays; a `keep` below 1 (a settings file edited by hand)
-// keeps that one.
+// `justMade` always stays: a `keep` of 0 keeps that one.  A negative `keep`
+// (a settings file edited by hand) removes nothing.
 std::vector<wxString> DatedCopiesToRemove(std::vector<wxString> names, int keep, const wxString& justMade);
 
 // Of the names found in the backup folder, the temporary files that a copy

@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <set>
 
 #include <unistd.h>
 
+#include <wx/arrstr.h>
 #include <wx/datetime.h>
 #include <wx/filename.h>
 #include <wx/filefn.h>
@@ -18,6 +20,68 @@
 #include "settings/BackupFiles.h"
 
 namespace {
+
+// The columns the program reads and writes, table by table: those of the
+// seed database (data/schema.sql).  A file lacking one would fail every list
+// of its table with "no such column".
+const struct {
+    const char* table;
+    const char* columns;
+} kProgramColumns[] = {
+    {"TConfig", "name value"},
+    {"TPlan",
+     "pk title desc important urgency beginday endday begintime endtime status progress reminding "
+     "remindingday remindingtime category repeat repeatetype rbeginday rendday rcount rscopetype d_value "
+     "w_value w_w1 m_type m_value1 m_dayvalue m_value2 m_seq m_wvalue y_type y_value1 y_dayvalue y_value2 "
+     "y_seq y_wvalue nofify_popwindow notify_audio w_w2 w_w3 w_w4 w_w5 w_w6 w_w7 parent rcounted"},
+    {"TMemo", "pk title desc beginday category desc_text createtime"},
+    {"TFellow",
+     "pk name nickname importance sex birthday birthdaytype marriage health mobile bkphone homephone "
+     "corpphone fax otherphone homeaddr corpaddr corporation department headship email nativeplace qq msn "
+     "gtalk school speciality trainingexp jobexp hobby taboo folk shengxiao constellation boodtype "
+     "personality remark category remindingday remindingtime"},
+    {"TFellowContact", "pk fellowpk contactday contacttype contactdesc"},
+    {"TFinance", "pk whichday type category value desc"},
+};
+
+// Whether the schema of `db` is one the program can live with: all its
+// tables with all their columns, `pk` the key the database assigns on insert,
+// and nothing that runs statements of its own.  A trigger or a view in a
+// restored file would act on every save, unseen (a trigger deleting each new
+// row, and the next backup copying it on).
+bool HasProgramSchema(wxSQLite3Database& db)
+{
+    const bool runsStatements =
+        db.ExecuteScalar("select count(*) from sqlite_master where type in ('trigger', 'view')") > 0;
+    if (runsStatements)
+        return false;
+    for (const auto& expected : kProgramColumns) {
+        if (!db.TableExists(expected.table))
+            return false;
+        std::set<wxString> columns;
+        bool keyAssigned = false;
+        int keyColumns = 0;
+        // The table's name is one of the constants above, never the file's.
+        wxSQLite3ResultSet info = db.ExecuteQuery(wxString::Format("PRAGMA table_info(\"%s\")", expected.table));
+        while (info.NextRow()) {
+            const wxString name = info.GetAsString("name");
+            columns.insert(name);
+            if (info.GetInt("pk") != 0) {
+                ++keyColumns;
+                keyAssigned = name == "pk" && info.GetAsString("type").IsSameAs("INTEGER", false);
+            }
+        }
+        info.Finalize();
+        for (const wxString& column : wxSplit(expected.columns, ' ')) {
+            if (!columns.count(column))
+                return false;
+        }
+        // Without it a new row gets no key, and no list can select it again.
+        if (columns.count("pk") && !(keyAssigned && keyColumns == 1))
+            return false;
+    }
+    return true;
+}
 
 void RemoveQuietly(const wxString& file)
 {
@@ -121,6 +185,10 @@ RestoreSource CheckRestoreSource(const wxString& path)
         return RestoreSource::Missing;
     if (SamePlace(path, DatabaseFileName()))
         return RestoreSource::LiveDatabase;
+    // SQLite takes an empty file for an empty database; to the user it is no
+    // database file at all, any more than a text file is.
+    if (wxFileName::GetSize(path) == 0)
+        return RestoreSource::Unreadable;
     RestoreSource found = RestoreSource::Valid;
     wxSQLite3Database db;
     try {
@@ -132,16 +200,10 @@ RestoreSource CheckRestoreSource(const wxString& path)
         wxSQLite3ResultSet check = db.ExecuteQuery("PRAGMA quick_check");
         const bool whole = check.NextRow() && check.GetAsString(0) == "ok";
         check.Finalize();
-        if (!whole) {
+        if (!whole)
             found = RestoreSource::Unreadable;
-        } else {
-            for (const char* table : kDatabaseTables) {
-                if (!db.TableExists(table)) {
-                    found = RestoreSource::Foreign;
-                    break;
-                }
-            }
-        }
+        else if (!HasProgramSchema(db))
+            found = RestoreSource::Foreign;
     } catch (const wxSQLite3Exception&) {
         found = RestoreSource::Unreadable;
     }

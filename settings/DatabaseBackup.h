@@ -26,12 +26,13 @@ enum class RestoreSource {
     Missing,       // no file there
     LiveDatabase,  // the database in use itself, under whatever path
     Unreadable,    // not a database under the program's key, or damaged
-    Foreign,       // a database, but without the program's tables
+    Foreign,       // a database, but not of the program's schema
 };
 
 // Looks at the file without changing it: opened for reading only with the
-// program's key, it must hold all the program's tables and pass SQLite's
-// quick check.
+// program's key, it must pass SQLite's quick check and hold all the
+// program's tables with their columns, and no trigger or view.  An empty
+// file is unreadable.
 RestoreSource CheckRestoreSource(const wxString& path);
 
 // Puts a copy of `source` in place of the live database, which no

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "app/ChoiceText.h"
+#include "app/DialogKeys.h"
 #include "app/GlobalConfig.h"
 #include "app/Messages.h"
 #include "reminders/SoundPlayer.h"
@@ -70,6 +71,7 @@ SettingDialog::SettingDialog(wxWindow* parent)
     GetSizer()->Fit(this);
     m_backupPanel->Layout();
     ApplySkin();
+    CloseOnEscape(this);
 }
 
 void SettingDialog::ApplySkin()

@@ -7,6 +7,7 @@
 
 #include "app/DialogKeys.h"
 #include "app/GlobalConfig.h"
+#include "app/SystemSkin.h"
 
 TipsDialog::TipsDialog(wxWindow* parent)
     : UI_TipsDialog(parent, wxID_ANY, _(L"提示与技巧"), wxDefaultPosition, wxSize(-1, -1),
@@ -38,7 +39,11 @@ void TipsDialog::ShowTip()
 
 void TipsDialog::ApplySkin()
 {
-    SetBackgroundColour(*GlobalConfig::m_systemSkin->m_bgColour);
+    // Every row is coloured as well: a GTK panel paints no background of its
+    // own, and where the input method gives the tip text a window of its own
+    // on the X server, the heading row gets one too, which the dialog's colour
+    // never reaches: the row showed whatever lay beneath, black at start-up.
+    PaintSkin({this, m_headingPanel, m_tipPanel, m_buttonPanel}, {});
 }
 
 void TipsDialog::OnShowAtStartup(wxCommandEvent&)

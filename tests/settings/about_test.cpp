@@ -1,5 +1,7 @@
 // The about box: its identity lines, the link to the help's start page, and
 // closing by the right mouse button over the picture only.
+#include <dlfcn.h>
+
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
@@ -112,6 +114,39 @@ TEST_F(AboutBox, OnlyTheRightButtonReleasedOverThePictureClosesIt)
         }
     });
     EXPECT_EQ(about.ShowModal(), 0);
+    about.Destroy();
+}
+
+// A title bar with its close box: what GTK shows when it decorates the box.
+bool Decorated(wxWindow* window)
+{
+    using GetDecorated = int (*)(void*);
+    static const auto decorated = reinterpret_cast<GetDecorated>(dlsym(RTLD_DEFAULT, "gtk_window_get_decorated"));
+    if (!decorated) {
+        ADD_FAILURE() << "no gtk_window_get_decorated";
+        return false;
+    }
+    return decorated(window->GetHandle()) != 0;
+}
+
+TEST_F(AboutBox, HasATitleBarWhoseCloseBoxClosesIt)
+{
+    About about(m_owner);
+    const long style = about.GetWindowStyleFlag();
+    EXPECT_EQ(style & (wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+    EXPECT_TRUE(Decorated(&about));
+    // The close box asks the window to close, as this close event does.
+    Dialogs::Drive([](wxDialog& d) {
+        wxCloseEvent close(wxEVT_CLOSE_WINDOW, d.GetId());
+        close.SetEventObject(&d);
+        close.SetCanVeto(true);
+        d.GetEventHandler()->ProcessEvent(close);
+        if (d.IsModal()) {
+            ADD_FAILURE() << "the close event left it open";
+            d.EndModal(99);
+        }
+    });
+    EXPECT_EQ(about.ShowModal(), wxID_CANCEL);
     about.Destroy();
 }
 

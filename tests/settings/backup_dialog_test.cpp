@@ -252,7 +252,14 @@ TEST_F(BackupDialogTest, RestoreRefusesWhatIsNotAWholeDatabaseOfTheProgram)
         OpenDatabaseFile(&keyed, folder.File("memo-only.db"), true);
         keyed.ExecuteUpdate("create table TMemo (pk integer primary key, title)");
         keyed.Close();
+        // The program's own database with a trigger that deletes every new
+        // entry as it is saved.
+        ASSERT_TRUE(wxCopyFile(folder.File("razuzaza.db"), folder.File("trigger.db")));
+        OpenDatabaseFile(&keyed, folder.File("trigger.db"));
+        keyed.ExecuteUpdate("create trigger eat after insert on TFinance begin delete from TFinance where pk=new.pk; end");
+        keyed.Close();
     }
+    folder.WriteFile("zero.db", "");
     const struct {
         wxString file;
         std::vector<wxString> messages;
@@ -265,6 +272,8 @@ TEST_F(BackupDialogTest, RestoreRefusesWhatIsNotAWholeDatabaseOfTheProgram)
         {folder.File("text.db"), Texts({L"指定的文件不是一个有效的数据库文件！", L"恢复不成功！"})},
         {folder.File("plain.db"), Texts({L"指定的文件不是一个有效的数据库文件！", L"恢复不成功！"})},
         {folder.File("memo-only.db"), Texts({L"恢复不成功！"})},
+        {folder.File("trigger.db"), Texts({L"恢复不成功！"})},
+        {folder.File("zero.db"), Texts({L"指定的文件不是一个有效的数据库文件！", L"恢复不成功！"})},
     };
     const std::string live = Bytes(folder.File("razuzaza.db"));
     for (const auto& c : cases) {

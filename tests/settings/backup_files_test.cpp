@@ -1,5 +1,7 @@
 // Naming and rotation of the dated backup copies, and the whole-file copy
 // the backups are made with.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include <wx/dir.h>
@@ -86,11 +88,9 @@ TEST(BackupFiles, RotationRemovesTheOldestBeyondTheNumberKeptButNeverTheNewCopy)
          0,
          newest,
          {"autobakup_2009-03-07-21-05-09.db"}},
-        {"negative keep keeps the new copy",
-         {"autobakup_2009-03-07-21-05-09.db", newest},
-         -1,
-         newest,
-         {"autobakup_2009-03-07-21-05-09.db"}},
+        // Edited by hand into the settings file: nothing is removed.
+        {"negative keep", twelve, -1, newest, {}},
+        {"most negative keep", twelve, std::numeric_limits<int>::min(), newest, {}},
         // A clock set back: the copy just made is the oldest by its name and
         // still stays; the newest of the others fill up what is kept.
         {"clock set back",

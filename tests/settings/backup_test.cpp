@@ -95,19 +95,24 @@ TEST_F(Backup, KeepsTheNewestDatedCopiesAndClearsLeftoversOfKilledCopies)
     EXPECT_FALSE(wxFileExists(folder.File(".razuzaza.db.tmp")));
 }
 
-TEST_F(Backup, KeepingNoneStillKeepsTheCopyJustMade)
+// Numbers a settings file edited by hand may hold.
+TEST_F(Backup, KeepingNoneStillKeepsTheCopyJustMadeAndANegativeNumberRemovesNothing)
 {
     for (int keep : {0, -5}) {
         SCOPED_TRACE(keep);
         GlobalConfig::m_numOfBkFiles = keep;
-        folder.WriteFile("backup/autobakup_2009-01-01-00-00-00.db", "old");
+        ProgramFolder fresh;
+        for (const char* name : {"autobakup_2009-01-01-00-00-00.db", "autobakup_2008-01-01-00-00-00.db"})
+            fresh.WriteFile(wxString("backup/") + name, "old");
         ASSERT_TRUE(SettingDialog::BackupDatabase());
         wxDateTime recorded;
         ASSERT_TRUE(recorded.ParseFormat(GlobalConfig::m_autoBackupDbTime, "%Y-%m-%d %H:%M:%S"));
-        EXPECT_EQ(FilesIn(folder.File("backup")),
-                  (std::vector<wxString>{DatedCopyName(recorded), "razuzaza.db"}));
-        EXPECT_TRUE(Bytes(folder.File("backup/" + DatedCopyName(recorded))) ==
-                    Bytes(folder.File("backup/razuzaza.db")));
+        const std::vector<wxString> kept =
+            keep < 0 ? std::vector<wxString>{"autobakup_2008-01-01-00-00-00.db", "autobakup_2009-01-01-00-00-00.db",
+                                             DatedCopyName(recorded), "razuzaza.db"}
+                     : std::vector<wxString>{DatedCopyName(recorded), "razuzaza.db"};
+        EXPECT_EQ(FilesIn(fresh.File("backup")), kept);
+        EXPECT_TRUE(Bytes(fresh.File("backup/" + DatedCopyName(recorded))) == Bytes(fresh.File("backup/razuzaza.db")));
     }
 }
 

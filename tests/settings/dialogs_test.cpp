@@ -1,5 +1,6 @@
 // The settings and maintenance dialogs the main window opens: their names,
-// titles, and a close request that always ends their modal run.
+// titles, and a close request (the close box, Escape) that always ends their
+// modal run.
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -78,13 +79,16 @@ TEST_F(SettingsDialogs, CloseRequestEndsTheModalRunAndNeverFails)
     }
 }
 
-TEST_F(SettingsDialogs, EscapeClosesThePasswordTipsAndAboutBoxesAsTheCloseBoxDoes)
+// None has a Cancel button, the only one GTK's dialogs give Escape to.
+TEST_F(SettingsDialogs, EscapeClosesEachAsTheCloseBoxDoes)
 {
     struct Case {
         const char* name;
         std::function<wxDialog*(wxWindow*)> make;
     };
     const Case cases[] = {
+        {"wn_setting", [](wxWindow* p) { return new SettingDialog(p); }},
+        {"wn_backup", [](wxWindow* p) { return new BackupDialog(p); }},
         {"wn_pwd", [](wxWindow* p) { return new PwdDialog(p); }},
         {"wn_tips", [](wxWindow* p) { return new TipsDialog(p); }},
         {"wn_about", [](wxWindow* p) { return new AboutDialog(p); }},

@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 
 #include "app/Database.h"
+#include "reminders/ReminderData.h"
 #include "settings/BackupFiles.h"
 #include "settings/DatabaseBackup.h"
 #include "tests/settings/BackupChecks.h"
@@ -46,6 +47,51 @@ void MakeTables(const wxString& file, bool encrypted, std::vector<const char*> t
     for (const char* table : tables)
         db.ExecuteUpdate(wxString::Format("create table %s (pk integer primary key, name text, value text)", table));
     db.Close();
+}
+
+// Runs `statements` on the database file under the program's key.
+void Change(const wxString& file, const wxString& statements)
+{
+    wxSQLite3Database db;
+    OpenDatabaseFile(&db, file);
+    db.ExecuteUpdate(statements);
+    db.Close();
+}
+
+// The seed's columns of `table`, each with its declared type and key.
+std::vector<wxString> SeedColumns(const char* table)
+{
+    wxSQLite3Database db;
+    OpenDatabaseFileReadOnly(&db, testsupport::SeedFolder() + "/razuzaza.db");
+    std::vector<wxString> columns;
+    wxSQLite3ResultSet rs = db.ExecuteQuery(wxString::Format("PRAGMA table_info(%s)", table));
+    while (rs.NextRow())
+        columns.push_back(rs.GetAsString("name") + " " + rs.GetAsString("type") +
+                          (rs.GetInt("pk") ? " PRIMARY KEY" : ""));
+    rs.Finalize();
+    db.Close();
+    return columns;
+}
+
+// Whether the file opens under the program's key and its schema reads whole:
+// every table there, and the columns of each.
+bool SchemaReads(const wxString& file)
+{
+    wxSQLite3Database db;
+    bool whole = true;
+    try {
+        OpenDatabaseFileReadOnly(&db, file);
+        for (const char* table : kDatabaseTables) {
+            wxSQLite3ResultSet rs = db.ExecuteQuery(wxString::Format("PRAGMA table_info(%s)", table));
+            whole = whole && rs.NextRow();
+            rs.Finalize();
+        }
+    } catch (const wxSQLite3Exception&) {
+        whole = false;
+    }
+    if (db.IsOpen())
+        db.Close();
+    return whole;
 }
 
 void Damage(const wxString& file, wxFileOffset at, size_t length)
@@ -90,10 +136,37 @@ TEST_F(Restore, CheckRefusesWhatIsNotAWholeDatabaseOfTheProgramAndChangesNothing
     folder.WriteFile("text.db", "just some text, not a database at all");
     MakeTables(folder.File("plain.db"), false,
                {"TConfig", "TPlan", "TMemo", "TFellow", "TFellowContact", "TFinance"});
-    MakeTables(folder.File("empty.db"), true, {});
+    // Under the key, but with none of the program's tables.
+    MakeTables(folder.File("none.db"), true, {"Notes"});
     // All the old check asked for.
     MakeTables(folder.File("memo-only.db"), true, {"TMemo"});
     MakeTables(folder.File("no-finance.db"), true, {"TConfig", "TPlan", "TMemo", "TFellow", "TFellowContact"});
+    // Every table, but none of the program's columns (TConfig's aside).
+    MakeTables(folder.File("bare.db"), true, {"TConfig", "TPlan", "TMemo", "TFellow", "TFellowContact", "TFinance"});
+    folder.WriteFile("zero.db", "");
+    // A real database with a statement of its own: every new entry is
+    // deleted as it is saved, without a word.
+    MakeDatabase(folder, "trigger.db", 1);
+    Change(folder.File("trigger.db"),
+           "create trigger eat after insert on TFinance begin delete from TFinance where pk=new.pk; end");
+    MakeDatabase(folder, "view.db", 1);
+    Change(folder.File("view.db"), "create view Memos as select title from TMemo");
+    // A key column the database does not fill: a new entry gets none.
+    MakeDatabase(folder, "unkeyed.db", 1);
+    Change(folder.File("unkeyed.db"), "drop table TFinance; create table TFinance (pk text, whichday text, type text, "
+                                      "category text, value text, desc text)");
+    // An older file, to which the reminder check added its indexes.
+    MakeDatabase(folder, "indexed.db", 1);
+    Change(folder.File("indexed.db"), "drop index TPlan_reminder; drop index TFellow_reminder");
+    {
+        wxSQLite3Database db;
+        OpenDatabaseFile(&db, folder.File("indexed.db"));
+        ReminderData::EnsureIndexes(db);
+        EXPECT_EQ(db.ExecuteScalar("select count(*) from sqlite_master where name in "
+                                   "('TPlan_reminder', 'TFellow_reminder')"),
+                  2);
+        db.Close();
+    }
     MakeDatabase(folder, "damaged.db", 30);
     Damage(folder.File("damaged.db"), 5 * 4096 + 700, 64);
     MakeDatabase(folder, "truncated.db", 30);
@@ -109,6 +182,8 @@ TEST_F(Restore, CheckRefusesWhatIsNotAWholeDatabaseOfTheProgramAndChangesNothing
     } cases[] = {
         {"valid.db", RestoreSource::Valid},
         {folder.File("valid.db"), RestoreSource::Valid},
+        {"indexed.db", RestoreSource::Valid},
+        {"zero.db", RestoreSource::Unreadable},
         {"", RestoreSource::Missing},
         {"nowhere.db", RestoreSource::Missing},
         {"backup", RestoreSource::Missing},
@@ -117,9 +192,13 @@ TEST_F(Restore, CheckRefusesWhatIsNotAWholeDatabaseOfTheProgramAndChangesNothing
         {"damaged.db", RestoreSource::Unreadable},
         {"truncated.db", RestoreSource::Unreadable},
         {"half-written.db", RestoreSource::Unreadable},
-        {"empty.db", RestoreSource::Foreign},
+        {"none.db", RestoreSource::Foreign},
         {"memo-only.db", RestoreSource::Foreign},
         {"no-finance.db", RestoreSource::Foreign},
+        {"bare.db", RestoreSource::Foreign},
+        {"trigger.db", RestoreSource::Foreign},
+        {"view.db", RestoreSource::Foreign},
+        {"unkeyed.db", RestoreSource::Foreign},
         {"razuzaza.db", RestoreSource::LiveDatabase},
         {folder.File("razuzaza.db"), RestoreSource::LiveDatabase},
         {"./razuzaza.db", RestoreSource::LiveDatabase},
@@ -133,6 +212,48 @@ TEST_F(Restore, CheckRefusesWhatIsNotAWholeDatabaseOfTheProgramAndChangesNothing
     EXPECT_TRUE(Snapshot() == before) << "the check changed a file";
     // The fixture's half-written file is a database its journal mends.
     EXPECT_EQ(Integrity(folder.File("half-written.db")), "ok");
+}
+
+TEST_F(Restore, CheckRefusesAFileLackingAnyColumnOfTheSeed)
+{
+    for (const char* table : kDatabaseTables) {
+        const std::vector<wxString> columns = SeedColumns(table);
+        ASSERT_FALSE(columns.empty()) << table;
+        // The table built anew from all its columns passes: what a lacking
+        // one is refused for is the column alone.
+        for (size_t lacking = 0; lacking <= columns.size(); ++lacking) {
+            wxString kept;
+            for (size_t i = 0; i < columns.size(); ++i)
+                if (i != lacking)
+                    kept += (kept.empty() ? "" : ", ") + columns[i];
+            SCOPED_TRACE(wxString(table) + " without " + (lacking < columns.size() ? columns[lacking] : "nothing"));
+            MakeDatabase(folder, "lacking.db", 0);
+            Change(folder.File("lacking.db"), wxString::Format("alter table %s rename to Kept; create table %s (%s)",
+                                                               table, table, kept));
+            EXPECT_EQ(int(CheckRestoreSource("lacking.db")),
+                      int(lacking < columns.size() ? RestoreSource::Foreign : RestoreSource::Valid));
+        }
+    }
+}
+
+// Damage that neither the open nor the schema reads come across: SQLite's
+// quick check finds it.
+TEST_F(Restore, CheckFindsDamageInsideAFileWhoseSchemaReadsWhole)
+{
+    // Large enough that the schema lies far from the last pages.
+    MakeDatabase(folder, "damaged-inside.db", 300);
+    const wxFileOffset size = wxFileName::GetSize(folder.File("damaged-inside.db")).GetValue();
+    ASSERT_GT(size, 40 * 4096);
+    MakeDatabase(folder, "cut-short.db", 300);
+    // A page of the memos' text, near the end: its checksum fails.
+    Damage(folder.File("damaged-inside.db"), size - 3 * 4096 + 700, 64);
+    // Short of its last page by less than a page.
+    Truncate(folder.File("cut-short.db"), size_t(size - 100));
+    for (const char* file : {"damaged-inside.db", "cut-short.db"}) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(SchemaReads(file));
+        EXPECT_EQ(int(CheckRestoreSource(file)), int(RestoreSource::Unreadable));
+    }
 }
 
 TEST_F(Restore, ReplacementKeepsTheLiveFileAsSafetyCopyAndLeavesNoStaleJournal)

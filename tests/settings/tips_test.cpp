@@ -1,8 +1,15 @@
 // The tips dialog: stepping through the tips and the show-at-start-up box,
 // which is saved to the settings file at once.
+#include <cstdint>
+#include <cstring>
 #include <set>
 
+#include <dlfcn.h>
+
 #include <gtest/gtest.h>
+
+#include <wx/time.h>
+#include <wx/utils.h>
 
 #include "app/GlobalConfig.h"
 #include "settings/TipsDialog.h"
@@ -47,6 +54,41 @@ public:
     wxWindow* HeadingRow() const { return m_headingPanel; }
     wxWindow* ButtonRow() const { return m_buttonPanel; }
 };
+
+// The pixel at (x, y) of what `window` paints by itself, drawn apart from
+// the screen into a picture with an alpha channel, as 0xAARRGGBB: 0 where
+// the window paints nothing and whatever lies beneath shows through.
+uint32_t OwnPixel(wxWindow* window, int x, int y)
+{
+    using NewSurface = void* (*)(int format, int width, int height);
+    using NewContext = void* (*)(void* surface);
+    using Draw = void (*)(void* widget, void* context);
+    using Data = unsigned char* (*)(void* surface);
+    using Stride = int (*)(void* surface);
+    using Release = void (*)(void*);
+    static const auto newSurface = reinterpret_cast<NewSurface>(dlsym(RTLD_DEFAULT, "cairo_image_surface_create"));
+    static const auto newContext = reinterpret_cast<NewContext>(dlsym(RTLD_DEFAULT, "cairo_create"));
+    static const auto draw = reinterpret_cast<Draw>(dlsym(RTLD_DEFAULT, "gtk_widget_draw"));
+    static const auto flush = reinterpret_cast<Release>(dlsym(RTLD_DEFAULT, "cairo_surface_flush"));
+    static const auto data = reinterpret_cast<Data>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_data"));
+    static const auto stride = reinterpret_cast<Stride>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_stride"));
+    static const auto freeContext = reinterpret_cast<Release>(dlsym(RTLD_DEFAULT, "cairo_destroy"));
+    static const auto freeSurface = reinterpret_cast<Release>(dlsym(RTLD_DEFAULT, "cairo_surface_destroy"));
+    if (!newSurface || !newContext || !draw || !flush || !data || !stride || !freeContext || !freeSurface) {
+        ADD_FAILURE() << "no GTK drawing functions";
+        return 0;
+    }
+    const wxSize size = window->GetSize();
+    void* surface = newSurface(0 /* CAIRO_FORMAT_ARGB32 */, size.x, size.y);
+    void* context = newContext(surface);
+    draw(window->GetHandle(), context);
+    flush(surface);
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, data(surface) + y * stride(surface) + 4 * x, sizeof pixel);
+    freeContext(context);
+    freeSurface(surface);
+    return pixel;
+}
 
 class TipsTest : public testing::Test {
 protected:
@@ -149,6 +191,37 @@ TEST_F(TipsTest, ResizingGivesTheExtraSpaceToTheTip)
     EXPECT_EQ(tips.ButtonRow()->GetSize(), buttons);
     // The buttons keep to the right edge.
     EXPECT_EQ(tips.ButtonRow()->GetRect().GetRight() + 1 + 5, tips.GetClientSize().x);
+    tips.Destroy();
+}
+
+// The rows are panels, which GTK leaves unpainted.  The heading row gets a
+// window of its own on the X server (the input method's doing), which the
+// dialog's colour never reaches: it showed what lay beneath it, black at
+// start-up.  Each row paints the dialog's colour itself.
+TEST_F(TipsTest, EveryRowPaintsTheDialogsColour)
+{
+    Tips tips;
+    // Drawn apart only once the screen has had them: before that GTK has not
+    // settled their sizes and refuses.
+    int painted = 0;
+    for (wxWindow* row : {tips.HeadingRow(), tips.ButtonRow()})
+        row->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+            ++painted;
+            event.Skip();
+        });
+    tips.Show();
+    for (const wxLongLong deadline = wxGetLocalTimeMillis() + 30000; painted < 2 && wxGetLocalTimeMillis() < deadline;) {
+        Flush();
+        wxMilliSleep(5);
+    }
+    ASSERT_GE(painted, 2) << "the rows were never painted";
+    Flush();
+    const wxColour& colour = *GlobalConfig::m_systemSkin->m_bgColour;
+    const uint32_t skin = 0xff000000u | uint32_t(colour.Red()) << 16 | uint32_t(colour.Green()) << 8 | colour.Blue();
+    // Corners of each row that no control covers.
+    wxWindow* heading = tips.HeadingRow();
+    EXPECT_EQ(OwnPixel(heading, heading->GetSize().x - 2, 1), skin);
+    EXPECT_EQ(OwnPixel(tips.ButtonRow(), 1, 1), skin);
     tips.Destroy();
 }
 

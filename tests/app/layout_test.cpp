@@ -1,7 +1,8 @@
 // Every window of the program as it opens, in both UI languages: no shown
 // control pokes out of its parent's client area (a drop-down button out of
 // reach) or is narrower than GTK draws it whole at (a label cut short), on
-// every page of every notebook.
+// every page of every notebook; and every list's columns are at least as
+// wide as their headers' texts under English, as given under Chinese.
 #include <dlfcn.h>
 
 #include <functional>
@@ -12,7 +13,10 @@
 
 #include <wx/bookctrl.h>
 #include <wx/choicebk.h>
+#include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/dcmemory.h>
+#include <wx/renderer.h>
 #include <wx/utils.h>
 
 #include "app/Database.h"
@@ -20,11 +24,15 @@
 #include "app/SplashDialog.h"
 #include "calendar/CalendarUtilDialog.h"
 #include "contacts/FellowDialog.h"
+#include "contacts/FellowPane.h"
 #include "contacts/FellowTable.h"
 #include "contacts/FellowTouchDialog.h"
 #include "finance/FinanceDialog.h"
+#include "finance/FinancePane.h"
 #include "memos/NotebookDialog.h"
+#include "memos/NotebookPane.h"
 #include "plans/PlanDialog.h"
+#include "plans/PlanPanel.h"
 #include "plans/PlanTable.h"
 #include "reminders/RemindingDialog.h"
 #include "settings/AboutDialog.h"
@@ -33,8 +41,10 @@
 #include "settings/SettingDialog.h"
 #include "settings/TipsDialog.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/PaneWindows.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/StoredData.h"
+#include "treelist/wxTreeListCtrl"
 
 using testsupport::Flush;
 
@@ -318,6 +328,97 @@ TEST_F(Layout, EveryDialogFitsItsControlsAtItsOpeningSize)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + ", " + LanguageName(lang));
             ExpectNothingCut(c.make());
+        }
+    }
+    GlobalConfig::SetLanguage(kLangChineseSimplified);
+}
+
+namespace {
+
+// The width a column's header needs to show its whole text, margins
+// included, as the renderer that draws the header answers it.
+int HeaderTextWidth(raz::wxTreeListCtrl* list, int column)
+{
+    wxWindow* header = list->GetHeaderWindow();
+    wxBitmap bitmap(400, header->GetSize().y);
+    wxMemoryDC dc(bitmap);
+    wxHeaderButtonParams params;
+    params.m_labelText = list->GetColumnText(column);
+    params.m_labelFont = header->GetFont();
+    return wxRendererNative::Get().DrawHeaderButton(header, dc, wxRect(bitmap.GetSize()), 0,
+                                                    wxHDR_SORT_ICON_NONE, &params);
+}
+
+void FindLists(wxWindow* window, std::vector<raz::wxTreeListCtrl*>* lists)
+{
+    if (auto* list = dynamic_cast<raz::wxTreeListCtrl*>(window))
+        lists->push_back(list);
+    for (wxWindow* child : window->GetChildren())
+        FindLists(child, lists);
+}
+
+// The widths of the shown columns of the one list in `window`.
+std::vector<int> ColumnWidths(wxWindow* window, const std::string& what, int lang)
+{
+    std::vector<raz::wxTreeListCtrl*> lists;
+    FindLists(window, &lists);
+    EXPECT_EQ(lists.size(), 1u) << what;
+    std::vector<int> widths;
+    if (lists.size() != 1)
+        return widths;
+    raz::wxTreeListCtrl* list = lists[0];
+    for (int c = 0; c < list->GetColumnCount(); ++c) {
+        const int width = list->GetColumnWidth(c);
+        widths.push_back(width);
+        if (lang == kLangEnglish && list->IsColumnShown(c) && width > 0) {
+            EXPECT_GE(width, HeaderTextWidth(list, c))
+                << what << ": column '" << list->GetColumnText(c).utf8_string() << "'";
+        }
+    }
+    return widths;
+}
+
+} // namespace
+
+TEST_F(Layout, ColumnsAreAsWideAsTheirHeadersUnderEnglishAndAsGivenUnderChinese)
+{
+    const wxString contact = StoreContact();
+    struct Case {
+        const char* what;
+        std::vector<int> chinese;  // the widths the list is made with
+        std::function<wxWindow*(wxWindow* frame)> make;
+    };
+    const Case cases[] = {
+        {"plans",
+         {0, 0, 200, 100, 100, 80, 80, 80, 80, 70, 70, 0, 0},
+         [](wxWindow* f) { return new PlanPanel(f); }},
+        {"memos", {0, 0, 100, 100, 300, 100, 400}, [](wxWindow* f) { return new NotebookPane(f); }},
+        {"contacts", {0, 0, 100, 100, 150, 150, 350}, [](wxWindow* f) { return new FellowPane(f); }},
+        {"income/expense",
+         {0, 0, 90, 50, 150, 200, 500},
+         [](wxWindow* f) { return new FinancePane(f); }},
+        {"reminders", {0, 0, 270, 100, 0, 0, 0}, [](wxWindow* f) { return new RemindingDialog(f); }},
+        {"contact log",
+         {0, 0, 100, 200, 300},
+         [&](wxWindow* f) { return new FellowDialog(f, 1, contact); }},
+    };
+    for (int lang : kLanguages) {
+        GlobalConfig::SetLanguage(lang);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", " + LanguageName(lang));
+            auto* frame = new wxFrame(nullptr, wxID_ANY, "lists", wxDefaultPosition, wxSize(1000, 700));
+            wxWindow* window = c.make(frame);
+            if (window->IsTopLevel())
+                window->Show();
+            testsupport::ShowAtSize(frame, wxSize(1000, 700));
+            const std::vector<int> widths = ColumnWidths(window, c.what, lang);
+            if (lang != kLangEnglish) {
+                EXPECT_EQ(widths, c.chinese);
+            }
+            if (window->IsTopLevel())
+                window->Destroy();
+            frame->Destroy();
+            Flush();
         }
     }
     GlobalConfig::SetLanguage(kLangChineseSimplified);

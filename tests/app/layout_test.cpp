@@ -40,6 +40,7 @@
 #include "settings/PwdDialog.h"
 #include "settings/SettingDialog.h"
 #include "settings/TipsDialog.h"
+#include "tests/support/ControlDriver.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/PaneWindows.h"
 #include "tests/support/ProgramFolder.h"
@@ -176,12 +177,17 @@ std::vector<std::string> SettledCuts(wxDialog& dialog)
     return cuts;
 }
 
-// Shows `dialog` as its caller does and checks it on every page of every
-// book in it; destroys it.  (Shown without a modal run: the window and its
-// layout are the same, and the checks may take their time.)
-void ExpectNothingCut(wxDialog* dialog)
+// Shows `dialog` as its caller does, lets the user do `meanwhile`, and
+// checks it on every page of every book in it; destroys it.  (Shown without
+// a modal run: the window and its layout are the same, and the checks may
+// take their time.)
+void ExpectNothingCut(wxDialog* dialog, const std::function<void(wxDialog&)>& meanwhile)
 {
     dialog->Show();
+    if (meanwhile) {
+        WaitForSteadySize(dialog);
+        meanwhile(*dialog);
+    }
     std::vector<std::string> cuts = SettledCuts(*dialog);
     std::vector<wxBookCtrlBase*> books;
     FindBooks(dialog, &books);
@@ -300,9 +306,17 @@ TEST_F(Layout, EveryDialogFitsItsControlsAtItsOpeningSize)
     struct Case {
         const char* what;
         std::function<wxDialog*()> make;
+        std::function<void(wxDialog&)> meanwhile = nullptr;  // what the user does once it is open
     };
     const Case cases[] = {
         {"new plan", [] { return new PlanDialog(nullptr, 0, wxString(), wxString()); }},
+        {"new plan, reminding and repeating",
+         [] { return new PlanDialog(nullptr, 0, wxString(), wxString()); },
+         [](wxDialog& d) {
+             auto& plan = dynamic_cast<PlanDialog&>(d);
+             testsupport::Tick(plan.m_reminding, true);
+             testsupport::Tick(plan.m_repeat, true);
+         }},
         {"stored plan", [&] { return new PlanDialog(nullptr, 1, plan, wxString()); }},
         {"memo", [] { return new NotebookDialog(nullptr, 0, wxString()); }},
         {"new contact", [] { return new FellowDialog(nullptr, 0, wxString()); }},
@@ -327,7 +341,7 @@ TEST_F(Layout, EveryDialogFitsItsControlsAtItsOpeningSize)
         GlobalConfig::SetLanguage(lang);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + ", " + LanguageName(lang));
-            ExpectNothingCut(c.make());
+            ExpectNothingCut(c.make(), c.meanwhile);
         }
     }
     GlobalConfig::SetLanguage(kLangChineseSimplified);

@@ -1,9 +1,12 @@
 #include "app/ListPane.h"
 
+#include <algorithm>
+
 #include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
+#include <wx/renderer.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 
@@ -16,6 +19,21 @@ long FlatListStyle()
 {
     return wxTR_NO_LINES | wxTR_ROW_LINES | wxTR_HIDE_ROOT | wxTR_COLUMN_LINES |
            wxTR_FULL_ROW_HIGHLIGHT;
+}
+
+void SetColumnWidth(raz::wxTreeListCtrl* list, int column, int width)
+{
+    if (width > 0) {
+        // The header button keeps a margin on either side of its text and
+        // shortens a text that does not fit in between with an ellipsis;
+        // on GTK the button's contents are the toolkit's generic drawing.
+        // Two pixels more for the rounding of the ellipsis test.
+        wxWindow* header = list->GetHeaderWindow();
+        const int margin = wxRendererNative::GetGeneric().GetHeaderButtonMargin(header);
+        const int text = header->GetTextExtent(list->GetColumnText(column)).x;
+        width = std::max(width, text + 2 * margin + 2);
+    }
+    list->SetColumnWidth(column, width);
 }
 
 raz::wxTreeListCtrl* CreateList(wxWindow* holder, wxSizer* sizer,
@@ -31,7 +49,7 @@ raz::wxTreeListCtrl* CreateList(wxWindow* holder, wxSizer* sizer,
     for (const ListColumn& column : columns)
         list->AddColumn(column.title, 100, wxALIGN_LEFT, -1, true, false);
     for (size_t c = 0; c < columns.size(); ++c)
-        list->SetColumnWidth(int(c), columns[c].width);
+        SetColumnWidth(list, int(c), columns[c].width);
     list->SetColumnAlignment(0, wxALIGN_CENTER);
     list->SetMainColumn(0);
     list->Refresh();

@@ -38,9 +38,16 @@ struct ListColumn {
     int width;
 };
 
+// Gives `column` of `list` `width` pixels, or as many more as its header
+// needs to show its text whole: a translation may be longer than the
+// Chinese header the width was chosen for.  A column of width 0 stays
+// hidden.
+void SetColumnWidth(raz::wxTreeListCtrl* list, int column, int width);
+
 // Creates a list on `holder` and adds it to `sizer`, which fills the holder
-// with it; the columns in order, the first (the running number) centred and
-// the main column.
+// with it; the columns in order, each as wide as given or as its header
+// needs (SetColumnWidth), the first (the running number) centred and the
+// main column.
 raz::wxTreeListCtrl* CreateList(wxWindow* holder, wxSizer* sizer,
                                 const std::vector<ListColumn>& columns,
                                 long style = FlatListStyle());

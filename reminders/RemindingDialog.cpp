@@ -10,6 +10,7 @@
 #include "app/DialogKeys.h"
 #include "app/EventLinks.h"
 #include "app/GlobalConfig.h"
+#include "app/ListPane.h"
 #include "app/Messages.h"
 #include "app/StoredValues.h"
 #include "contacts/FellowDialog.h"
@@ -102,7 +103,7 @@ void RemindingDialog::BuildList()
         m_treeList->AddColumn(title, 100, wxALIGN_LEFT, -1, true, false);
     const int widths[ColumnCount] = {0, 0, 270, 100, 0, 0, 0};
     for (int c = 0; c < ColumnCount; ++c)
-        m_treeList->SetColumnWidth(c, widths[c]);
+        listpane::SetColumnWidth(m_treeList, c, widths[c]);
     m_treeList->SetColumnAlignment(ColumnKey, wxALIGN_LEFT);
     m_treeList->SetMainColumn(ColumnTitle);
     m_treeList->Refresh();

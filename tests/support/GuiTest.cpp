@@ -254,7 +254,7 @@ bool WaitUntil(const std::function<bool()>& done, int seconds)
     }
 }
 
-bool WindowSettled(wxWindow* window)
+bool LaidOut(wxWindow* window, wxSize* granted)
 {
     // GTK's own calls, looked up at run time: the toolkit has GTK loaded,
     // and its headers are not part of the build.
@@ -276,10 +276,18 @@ bool WindowSettled(wxWindow* window)
     if (!gdkWindow || !window->IsShown() || !viewable(gdkWindow))
         return false;
     // The window's own size on the display is what the window manager
-    // granted last; the toolkit reports the size asked for at once, and the
-    // layout follows the grant.
-    const wxSize granted(windowWidth(gdkWindow), windowHeight(gdkWindow));
-    return granted == window->GetClientSize() && granted == wxSize(allocatedWidth(widget), allocatedHeight(widget));
+    // granted last; the layout follows the grant.
+    const wxSize size(windowWidth(gdkWindow), windowHeight(gdkWindow));
+    if (granted)
+        *granted = size;
+    return size == wxSize(allocatedWidth(widget), allocatedHeight(widget));
+}
+
+bool WindowSettled(wxWindow* window)
+{
+    // The toolkit reports the size asked for at once.
+    wxSize granted;
+    return LaidOut(window, &granted) && granted == window->GetClientSize();
 }
 
 int RunGuiTests(int argc, char** argv)

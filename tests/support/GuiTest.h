@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <wx/dialog.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 class wxWindow;
@@ -51,6 +52,11 @@ void Flush();
 // every wait asks for its condition rather than counting rounds, and gives
 // up only after a long time.
 bool WaitUntil(const std::function<bool()>& done, int seconds = 30);
+
+// A shown top-level window that the toolkit has laid out at the size the
+// window manager granted it last (no layout pending); `granted`, when given,
+// gets that size (without the window manager's frame).
+bool LaidOut(wxWindow* window, wxSize* granted = nullptr);
 
 // A shown top-level window (a frame without bars, a dialog) that the window
 // manager and the toolkit are done with: mapped, at the size last asked of

@@ -136,6 +136,17 @@ MainFrame::MainFrame()
     Maximize();
     ShowHomePane();
     ApplySkin();
+
+#ifdef __WXGTK__
+    // The toolkit holds back the first showing of a window until the window
+    // manager has told the size of its frame, and meanwhile makes the window
+    // 2 x 1 pixels: showing it then lays the menu bar and the toolbar into
+    // that, and GTK complains at every start (a negative width for the
+    // toolbar, a negative share for the menus), and the panes get a size
+    // event of 2 x 0.  The frame's size matters nothing to a maximised
+    // window, so it is shown at once, at its own size.
+    m_deferShow = false;
+#endif
 }
 
 MainFrame::~MainFrame()

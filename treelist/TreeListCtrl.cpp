@@ -1,5 +1,6 @@
 // The control facade: creates the header and the tree window, lays them out
 // and forwards to them.
+#include <wx/dcclient.h>
 #include <wx/intl.h>
 #include <wx/renderer.h>
 
@@ -13,6 +14,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(wxTreeListCtrl, wxControl);
 
 wxBEGIN_EVENT_TABLE(wxTreeListCtrl, wxControl)
     EVT_SIZE(wxTreeListCtrl::OnSize)
+    EVT_PAINT(wxTreeListCtrl::OnPaint)
 wxEND_EVENT_TABLE()
 
 wxTreeListCtrl::wxTreeListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -59,6 +61,21 @@ void wxTreeListCtrl::DoLayout()
 void wxTreeListCtrl::OnSize(wxSizeEvent& /*event*/)
 {
     DoLayout();
+}
+
+// The control's own window shows only the one pixel row between the header
+// and the tree window; left unpainted, it kept the pixels of whatever window
+// had been there before.
+void wxTreeListCtrl::OnPaint(wxPaintEvent& /*event*/)
+{
+    wxPaintDC dc(this);
+    PaintBackground(dc);
+}
+
+void wxTreeListCtrl::PaintBackground(wxDC& dc)
+{
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
 }
 
 void wxTreeListCtrl::UpdateHeaderHeight()

@@ -178,8 +178,14 @@ public:
 protected:
     wxSize DoGetBestSize() const override;
 
+public:
+    // Paints what of the control's own client area shows: the row between
+    // the header and the tree window.
+    void PaintBackground(wxDC& dc);
+
 private:
     void OnSize(wxSizeEvent& event);
+    void OnPaint(wxPaintEvent& event);
 
     wxTreeListHeaderWindow* m_header_win = nullptr;
     wxTreeListMainWindow* m_main_win = nullptr;

@@ -198,6 +198,16 @@ void wxTreeListHeaderWindow::DrawResizeLine(wxDC& dc, int height) const
 void wxTreeListHeaderWindow::OnPaint(wxPaintEvent& /*event*/)
 {
     wxPaintDC dc(this);
+    PaintAll(dc);
+}
+
+void wxTreeListHeaderWindow::PaintAll(wxDC& dc)
+{
+    // Every pixel is painted here, the margin left of the first button
+    // included: what the paint leaves alone is not cleared by GTK, and
+    // showed the pixels of whatever window had been there before.
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
     ApplyScrollOffset(dc);
     m_paintedOffset = ScrollOffset();
 

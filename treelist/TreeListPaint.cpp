@@ -40,6 +40,11 @@ bool wxTreeListMainWindow::IsRowExposed(const wxDC& dc, int top, int height) con
 
 void wxTreeListMainWindow::PaintAll(wxDC& dc, const wxRegion& exposed)
 {
+    // The rows paint only themselves: below the last row and right of the
+    // last column the window's colour is painted here, as GTK does not
+    // clear what a paint leaves alone.
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
     wxTreeListHeaderWindow* header = GetHeader();
     if (!m_root || !header || header->GetColumnCount() == 0) {
         ShowResizeLine(dc);

@@ -65,6 +65,9 @@ public:
     // Scroll offset (pixels) the header was last painted with.
     int PaintedOffset() const { return m_paintedOffset; }
 
+    // Paints the whole client area into any device context: the column
+    // buttons, and the header's own colour wherever no button is.
+    void PaintAll(wxDC& dc);
     void ApplyScrollOffset(wxDC& dc) const;
     int ColumnAtX(int x) const;
     void RefreshColumnLabel(int column);

@@ -57,6 +57,14 @@ inline void Settle(int rounds = 10)
     testsupport::Flush();
 }
 
+// The main window maximised by the window manager and laid out at the size
+// that gave it (the display's whole width: the test display has no panels).
+inline bool Maximised(wxFrame* frame)
+{
+    wxSize granted;
+    return frame->IsMaximized() && testsupport::LaidOut(frame, &granted) && granted.x == wxGetDisplaySize().x;
+}
+
 // Waits until the window manager has mapped a window just shown.  The
 // toolkit takes a map notice that arrives after the window was hidden again
 // as "shown" (GTK keeps no other record of it), so a test that hides a
@@ -119,6 +127,7 @@ protected:
     {
         frame = new MainFrame;
         frame->Show();
+        EXPECT_TRUE(testsupport::WaitUntil([&] { return Maximised(frame); })) << "never maximised";
         Settle();
         return frame;
     }

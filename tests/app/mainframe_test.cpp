@@ -154,17 +154,14 @@ TEST_F(MainWindow, CtrlDigitsSwitchPanesKeepingEachOne)
         // to the same pane twice changes nothing).
         for (int attempt = 0; attempt < 5 && frame->GetTitle() != c.title; ++attempt) {
             frame->Raise();
-            for (int i = 0; i < 50 && !frame->IsActive(); ++i)
-                Settle(1);
+            testsupport::WaitUntil([&] { return frame->IsActive(); }, 5);
             if (plans->IsShown()) {
                 planTree->SetFocus();
-                for (int i = 0; i < 50 && wxWindow::FindFocus() != planTree; ++i)
-                    Settle(1);
+                testsupport::WaitUntil([&] { return wxWindow::FindFocus() == planTree; }, 5);
                 typedInTheTree += wxWindow::FindFocus() == planTree;
             }
             keyboard.Char(c.key, wxMOD_CONTROL);
-            for (int i = 0; i < 25 && frame->GetTitle() != c.title; ++i)
-                Settle(1);
+            testsupport::WaitUntil([&] { return frame->GetTitle() == c.title; }, 5);
         }
         EXPECT_EQ(ShownPanes(frame), std::vector<wxString>{c.pane});
         EXPECT_EQ(frame->GetTitle(), wxString(c.title));
@@ -349,9 +346,11 @@ TEST_F(MainWindow, StatusBarShowsTodayAndFollowsItsItem)
     EXPECT_FALSE(IsChecked(ID_STATUS_BAR));
     const int heightWithout = frame->GetClientSize().y;
     wxWindow* pane = wxAuiManager::GetManager(frame)->GetPane("PlanPane").window;
+    const int paneHeightWithout = pane->GetSize().y;
 
+    // The pane gives the bar its room once the frame is laid out again.
     Command(frame, ID_STATUS_BAR);
-    Settle();
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return pane->GetSize().y < paneHeightWithout; }));
     wxStatusBar* bar = frame->GetStatusBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(IsChecked(ID_STATUS_BAR));
@@ -370,7 +369,7 @@ TEST_F(MainWindow, StatusBarShowsTodayAndFollowsItsItem)
     // Off: the bar is gone at once, not kept as a hidden child, and the pane
     // takes its room.
     Command(frame, ID_STATUS_BAR);
-    Settle();
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return pane->GetSize().y > paneHeightWithBar; }));
     EXPECT_EQ(frame->GetStatusBar(), nullptr);
     EXPECT_EQ(StatusBarsOf(frame), 0);
     EXPECT_FALSE(IsChecked(ID_STATUS_BAR));
@@ -511,11 +510,12 @@ TEST_F(MainWindow, OpensMaximisedAndRestoresToAtLeastItsMinimum)
 {
     Load(kBaseIni);
     Build();
-    for (int i = 0; i < 50 && !frame->IsMaximized(); ++i)
-        Settle(1);
     EXPECT_TRUE(frame->IsMaximized());
     frame->Maximize(false);
-    Settle();
+    wxSize granted;
+    EXPECT_TRUE(testsupport::WaitUntil([&] {
+        return !frame->IsMaximized() && testsupport::LaidOut(frame, &granted) && granted.x < wxGetDisplaySize().x;
+    })) << "never restored";
     EXPECT_GE(frame->GetSize().x, 750);
     EXPECT_GE(frame->GetSize().y, 660);
 }
@@ -602,14 +602,16 @@ TEST_F(MainWindow, AModalWindowIsBroughtBackOverTheMainWindowWhenThatIsActivated
         frame->Hide();
         Settle(5);
         frame->Show();
-        for (int i = 0; i < 100 && !lowered; ++i) {
-            Settle(1);
-            lowered = Above(frame, &dialog);
-        }
-        for (int i = 0; i < 100 && !broughtBack; ++i) {
-            Settle(1);
-            broughtBack = Above(&dialog, frame);
-        }
+        // Once the main window is mapped again the modal window is over it,
+        // at once or after the main window came up over it for a moment.
+        // (Within the harness's patience with a driven dialog.)
+        mainwindow::WaitUntilMapped(frame);
+        broughtBack = testsupport::WaitUntil(
+            [&] {
+                lowered = lowered || Above(frame, &dialog);
+                return Above(&dialog, frame);
+            },
+            10);
         dialog.EndModal(wxID_CANCEL);
     });
     wxDialog dialog(frame, wxID_ANY, "modal", wxDefaultPosition, wxSize(200, 100));

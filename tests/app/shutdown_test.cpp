@@ -252,11 +252,9 @@ TEST_F(Services, WithSystrayCloseAndExitHideAndTheTrayBringsTheWindowBack)
     for (int round = 0; round < 2; ++round) {
         Settle(20);
         frame->Iconize();
-        for (int i = 0; i < 150 && frame->IsShown(); ++i)
-            Settle(1);
-        EXPECT_FALSE(frame->IsShown());
+        EXPECT_TRUE(testsupport::WaitUntil([&] { return !frame->IsShown(); }));
         TrayCommand(VarnelTaskIcon::ID_OPEN);
-        Settle(40);
+        EXPECT_TRUE(testsupport::WaitUntil([&] { return frame->IsShown() && !frame->IsIconized(); }));
         EXPECT_TRUE(frame->IsShown());
         EXPECT_FALSE(frame->IsIconized());
     }

@@ -193,6 +193,25 @@ TEST_F(Startup, TipsFollowTheSettingAndTheLanguage)
     }
 }
 
+// GTK reports a widget laid out into less room than it needs on stderr, as
+// "(razuzaza:pid): Gtk-CRITICAL **: ..." or "Gtk-WARNING": the main window
+// once came up laid into 2 x 1 pixels first, the menus and the toolbar
+// squeezed, at every start.  In both languages (the English toolbar is
+// wider) the window comes up, maximised, without one such line.
+TEST_F(Startup, MainWindowComesUpWithoutToolkitComplaints)
+{
+    for (const wchar_t* ini : {L"showtips=0\nlang=44\n", L"showtips=0\nlang=56\n"}) {
+        SCOPED_TRACE(wxString(ini));
+        folder.WriteFile("razuzaza.ini", ini);
+        ProgramRun run(folder);
+        ASSERT_TRUE(run.WaitForLine("running")) << run.Log();
+        ASSERT_TRUE(run.WaitForShownWindow(wxGetDisplaySize().x)) << run.Log();
+        run.Stop();
+        for (const wxString& line : wxSplit(run.Log(), '\n', '\0'))
+            EXPECT_FALSE(line.Contains("-CRITICAL **") || line.Contains("-WARNING **")) << line;
+    }
+}
+
 // The first reminder check runs while the main window is set up: a reminder
 // due at start-up brings its window up (silently, with no sound chosen)
 // before the tips.  Here a lunar birthday stored the old way, as the birthday

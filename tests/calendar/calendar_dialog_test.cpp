@@ -82,14 +82,8 @@ void ExpectNothingClipped(Probe& dialog)
 void ShowAndSettle(wxDialog& dialog)
 {
     dialog.Show();
-    wxRect last;
-    for (int steady = 0, round = 0; steady < 10 && round < 200; ++round) {
-        testsupport::Flush();
-        wxMilliSleep(20);
-        const wxRect now(dialog.GetPosition(), dialog.GetClientSize());
-        steady = now == last ? steady + 1 : 0;
-        last = now;
-    }
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return testsupport::WindowSettled(&dialog); }))
+        << "the dialog never settled";
 }
 
 bool HasChinese(const wxString& text)

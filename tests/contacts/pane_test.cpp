@@ -229,7 +229,7 @@ TEST_F(ContactPaneTest, ListsEveryContactByName)
     };
     const int border = pane->GetSize().x - pane->m_splitter->GetClientSize().x;
     EXPECT_NEAR(searchSide(), UI_FellowPane::kSearchSideWidth, border);
-    m_frame->SetSize(wxSize(1300, 700));
+    testsupport::ResizeAndSettle(m_frame, wxSize(1300, 700));
     EXPECT_NEAR(searchSide(), UI_FellowPane::kSearchSideWidth, border);
 }
 

@@ -168,17 +168,11 @@ TEST_F(FinanceEditor, ARefusedAmountTakesTheFocusBack)
     Dialogs::Drive([&](wxDialog&) {
         Fill(d, "1.234");
         d->m_descText->SetFocus();
-        for (int i = 0; i < 200 && wxWindow::FindFocus() != d->m_descText; ++i) {
-            wxMilliSleep(10);
-            testsupport::Flush();
-        }
+        testsupport::WaitUntil([&] { return wxWindow::FindFocus() == d->m_descText; });
         ASSERT_EQ(wxWindow::FindFocus(), d->m_descText);
         Dialogs::Answer(wxID_OK);
         Click(d->m_saveAndCloseButton);
-        for (int i = 0; i < 200 && wxWindow::FindFocus() != d->m_amountText; ++i) {
-            wxMilliSleep(10);
-            testsupport::Flush();
-        }
+        testsupport::WaitUntil([&] { return wxWindow::FindFocus() == d->m_amountText; });
         focused = wxWindow::FindFocus();
         stillOpen = d->IsModal();
         d->EndModal(99);

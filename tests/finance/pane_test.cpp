@@ -58,7 +58,7 @@ TEST_F(FinancePaneTest, ListsTheCurrentMonthAtFirst)
         testsupport::Flush();
         return pane->m_splitter->GetClientSize().x - pane->m_splitter->GetSashPosition();
     };
-    m_frame->SetSize(wxSize(1000, 700));
+    testsupport::ResizeAndSettle(m_frame, wxSize(1000, 700));
     EXPECT_EQ(searchSide(), FinancePane::kSearchSideWidthOnResize);
     pane->m_splitter->SetSashPosition(300);
     testsupport::Flush();
@@ -88,7 +88,7 @@ TEST_F(FinancePaneTest, TheSearchFieldsAreNeverSqueezedUnderTheirCaptions)
             }
         };
         check("first shown");
-        m_frame->SetSize(wxSize(1000, 700));
+        testsupport::ResizeAndSettle(m_frame, wxSize(1000, 700));
         check("resized");
         m_frame->Destroy();
         m_frame = nullptr;

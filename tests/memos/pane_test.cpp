@@ -167,7 +167,7 @@ TEST_F(MemoPane, FormStartsEmptyAndKeepsTheSearchSideWide)
     EXPECT_NEAR(atStart, UI_NotebookPane::kSearchSideWidth, 10);
     // Wider and narrower: the search side keeps its width.
     for (int width : {1400, 1000}) {
-        m_frame->SetSize(wxSize(width, 700));
+        testsupport::ResizeAndSettle(m_frame, wxSize(width, 700));
         EXPECT_EQ(searchSide(), atStart) << width;
     }
 }

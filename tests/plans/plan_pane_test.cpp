@@ -59,7 +59,7 @@ TEST_F(PlanPane, FormStartsEmptyAndKeepsTheSearchSideWide)
 
     // Wider and narrower: the search side keeps its width.
     for (int width : {1400, 1000}) {
-        m_frame->SetSize(wxSize(width, 700));
+        testsupport::ResizeAndSettle(m_frame, wxSize(width, 700));
         EXPECT_EQ(searchSide(), atStart) << width;
     }
     // The sash is placed once: a later idle time leaves a moved sash alone.

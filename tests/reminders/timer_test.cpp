@@ -117,20 +117,13 @@ TEST_F(Reminders, TicksRefreshTheWindowTheyShowed)
     bool refreshed = false;
     Dialogs::Drive([&](wxDialog& d) {
         AddTask(1, Today(), "00:00:00");
-        for (int i = 0; i < 300 && !refreshed; ++i) {
-            wxMilliSleep(20);
-            Flush();
-            refreshed = TaskRows() == 2;
-        }
+        refreshed = testsupport::WaitUntil([&] { return TaskRows() == 2; });
         timer.Stop();
         Click(g_remindingDialog->m_closeButton);
     });
     // The window comes from a tick, as in the running program.
     timer.Start(100);
-    for (int i = 0; i < 500 && (Dialogs::Pending() > 0 || g_remindingDialog->IsModal()); ++i) {
-        wxMilliSleep(10);
-        Flush();
-    }
+    testsupport::WaitUntil([&] { return Dialogs::Pending() == 0 && !g_remindingDialog->IsModal(); });
     timer.Stop();
     EXPECT_TRUE(refreshed);
     EXPECT_EQ(Dialogs::Seen().size(), 1u);

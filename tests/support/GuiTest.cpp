@@ -1,5 +1,7 @@
 #include "tests/support/GuiTest.h"
 
+#include <dlfcn.h>
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -15,6 +17,8 @@
 #include <wx/msgdlg.h>
 #include <wx/time.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
+#include <wx/window.h>
 
 namespace testsupport {
 
@@ -235,6 +239,55 @@ void Flush()
         if (!more && !wxTheApp->HasPendingEvents())
             break;
     }
+}
+
+bool WaitUntil(const std::function<bool()>& done, int seconds)
+{
+    const wxLongLong end = wxGetLocalTimeMillis() + 1000LL * seconds;
+    for (;;) {
+        Flush();
+        if (done())
+            return true;
+        if (wxGetLocalTimeMillis() > end)
+            return false;
+        wxMilliSleep(5);
+    }
+}
+
+bool LaidOut(wxWindow* window, wxSize* granted)
+{
+    // GTK's own calls, looked up at run time: the toolkit has GTK loaded,
+    // and its headers are not part of the build.
+    using WidgetWindow = void* (*)(void*);
+    using WindowInt = int (*)(void*);
+    using WidgetInt = int (*)(void*);
+    static const auto widgetWindow = reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto viewable = reinterpret_cast<WindowInt>(dlsym(RTLD_DEFAULT, "gdk_window_is_viewable"));
+    static const auto windowWidth = reinterpret_cast<WindowInt>(dlsym(RTLD_DEFAULT, "gdk_window_get_width"));
+    static const auto windowHeight = reinterpret_cast<WindowInt>(dlsym(RTLD_DEFAULT, "gdk_window_get_height"));
+    static const auto allocatedWidth = reinterpret_cast<WidgetInt>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_width"));
+    static const auto allocatedHeight = reinterpret_cast<WidgetInt>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_height"));
+    if (!widgetWindow || !viewable || !windowWidth || !windowHeight || !allocatedWidth || !allocatedHeight) {
+        ADD_FAILURE() << "GTK's calls not found";
+        return true;
+    }
+    void* widget = window->GetHandle();
+    void* gdkWindow = widget ? widgetWindow(widget) : nullptr;
+    if (!gdkWindow || !window->IsShown() || !viewable(gdkWindow))
+        return false;
+    // The window's own size on the display is what the window manager
+    // granted last; the layout follows the grant.
+    const wxSize size(windowWidth(gdkWindow), windowHeight(gdkWindow));
+    if (granted)
+        *granted = size;
+    return size == wxSize(allocatedWidth(widget), allocatedHeight(widget));
+}
+
+bool WindowSettled(wxWindow* window)
+{
+    // The toolkit reports the size asked for at once.
+    wxSize granted;
+    return LaidOut(window, &granted) && granted == window->GetClientSize();
 }
 
 int RunGuiTests(int argc, char** argv)

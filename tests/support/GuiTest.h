@@ -7,7 +7,10 @@
 #include <vector>
 
 #include <wx/dialog.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
+
+class wxWindow;
 
 namespace testsupport {
 
@@ -42,6 +45,25 @@ public:
 
 // Runs every idle and pending event until the queue is quiet.
 void Flush();
+
+// Runs the event loop until `done` says yes, for at most `seconds`; returns
+// what `done` said last.  What a test waits for (the window manager, the
+// focus, a timer, a layout at idle time) comes late on a loaded machine, so
+// every wait asks for its condition rather than counting rounds, and gives
+// up only after a long time.
+bool WaitUntil(const std::function<bool()>& done, int seconds = 30);
+
+// A shown top-level window that the toolkit has laid out at the size the
+// window manager granted it last (no layout pending); `granted`, when given,
+// gets that size (without the window manager's frame).
+bool LaidOut(wxWindow* window, wxSize* granted = nullptr);
+
+// A shown top-level window (a frame without bars, a dialog) that the window
+// manager and the toolkit are done with: mapped, at the size last asked of
+// it, and laid out at that size.  A resize asked for is granted by the
+// window manager later, and a grant arriving after the test went on would
+// redo the layout under the test's feet.
+bool WindowSettled(wxWindow* window);
 
 // For the gtest main of GUI test programs.
 int RunGuiTests(int argc, char** argv);

@@ -24,18 +24,25 @@
 
 namespace testsupport {
 
-// Shows `frame` and waits until it has `size`: the window manager gives the
-// frame its size a little later, after a first report of a tiny one.
+// Shows `frame` and waits until it has `size` and is laid out at it: the
+// window manager gives the frame its size a little later, after a first
+// report of a tiny one.
 inline void ShowAtSize(wxFrame* frame, const wxSize& size)
 {
     frame->Show();
-    for (int i = 0, steady = 0; i < 300 && steady < 10; ++i) {
-        wxMilliSleep(10);
-        Flush();
-        steady = frame->GetSize() == size ? steady + 1 : 0;
-    }
+    EXPECT_TRUE(WaitUntil([&] { return frame->GetSize() == size && WindowSettled(frame); }))
+        << "the frame never settled at " << size.x << "x" << size.y;
     frame->SendSizeEvent();
     Flush();
+}
+
+// Resizes a shown frame and waits until the window manager has granted the
+// size and the frame is laid out at it.
+inline void ResizeAndSettle(wxFrame* frame, const wxSize& size)
+{
+    frame->SetSize(size);
+    EXPECT_TRUE(WaitUntil([&] { return frame->GetSize() == size && WindowSettled(frame); }))
+        << "the frame never settled at " << size.x << "x" << size.y;
 }
 
 // The pane as the main window makes it, in a frame of `size` of its own,

@@ -57,15 +57,17 @@ long WindowPid(Display* display, Window window)
     return pid;
 }
 
-bool Viewable(Display* display, Window window)
+bool Viewable(Display* display, Window window, int width)
 {
     XWindowAttributes attributes;
-    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable &&
+           attributes.width >= width;
 }
 
 // A shown window of the process below `from` (the window manager puts the
-// program's windows into frames of its own, so the search goes down).
-Window FindShownWindow(Display* display, Window from, long pid, int depth = 0)
+// program's windows into frames of its own, so the search goes down), at
+// least `width` pixels wide.
+Window FindShownWindow(Display* display, Window from, long pid, int width = 0, int depth = 0)
 {
     Window root, parent;
     Window* children = nullptr;
@@ -74,10 +76,10 @@ Window FindShownWindow(Display* display, Window from, long pid, int depth = 0)
         return 0;
     Window found = 0;
     for (unsigned int i = 0; i < count && !found; ++i) {
-        if (WindowPid(display, children[i]) == pid && Viewable(display, children[i]))
+        if (WindowPid(display, children[i]) == pid && Viewable(display, children[i], width))
             found = children[i];
         else
-            found = FindShownWindow(display, children[i], pid, depth + 1);
+            found = FindShownWindow(display, children[i], pid, width, depth + 1);
     }
     if (children)
         XFree(children);
@@ -212,6 +214,18 @@ void ProgramRun::Stop()
         waitpid(m_pid, &status, 0);
         m_pid = -1;
     }
+}
+
+bool ProgramRun::WaitForShownWindow(int width)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const Window root = DefaultRootWindow(display);
+    const bool shown = Until([&] { return !Running() || FindShownWindow(display, root, m_pid, width) != 0; }) &&
+                       Running();
+    XCloseDisplay(display);
+    return shown;
 }
 
 bool ProgramRun::FocusItsWindow()

@@ -46,6 +46,11 @@ public:
     bool Running();
     void Stop();
 
+    // Waits until a window of the program at least `width` pixels wide is
+    // shown (the maximised main window: the display's width).  False when
+    // that never happened.
+    bool WaitForShownWindow(int width);
+
     // Waits for a window of the program to be shown, has the window manager
     // activate it and waits until it holds the keyboard focus, so that keys
     // the test then types go to it.  False when that never happened.

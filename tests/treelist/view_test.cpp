@@ -1,6 +1,9 @@
 // What the tree window shows: the deferred layout, row heights, painting,
 // hit tests, scrolling, and the three ways the panes use the control.
+#include <map>
+
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/imaglist.h>
 #include <wx/settings.h>
 
@@ -512,6 +515,67 @@ TEST_F(RecipeTest, PlanTreeShowsSubTasksAndGreyCompletedPlans)
     EXPECT_GE(darkest(list->FindItem(root, wxString(L"第一季度"), 0)), 150);
     EXPECT_LT(darkest(list->FindItem(root, wxString(L"读书"), 0)), 100);
     EXPECT_EQ(3u, list->GetChildrenCount(list->FindItem(root, wxString(L"年度计划"), 0)));
+}
+
+// GTK does not clear what a paint leaves alone: such pixels kept whatever
+// another window had shown there (the reminder window's list once showed
+// pieces of the main window's toolbar between its header and its first
+// row).  The control is painted here by its own three paint handlers (its
+// own window, the header, the tree window, each where the toolkit puts it)
+// over a colour no paint uses: not one pixel of it may be left, with the
+// columns narrower than the window and the rows ending above its bottom.
+TEST_F(RecipeTest, EveryPixelOfTheControlIsPainted)
+{
+    const wxColour kStale(255, 0, 255);
+    for (long style : {kFlatList, kReminderTree}) {
+        SCOPED_TRACE(style);
+        wxTreeListCtrl* list = MakeList(style, {40, 0, 220, 100}, 2);
+        list->SetBackgroundColour(kSkin);
+        const wxTreeItemId root = list->AddRoot(wxString(L"提醒列表"));
+        AddRows(list, root, {{"1", "7", "a"}, {"2", "8", "b"}});
+        list->ExpandAll(root);
+        Idle();
+        wxTreeListHeaderWindow* header = list->GetHeaderWindow();
+        wxTreeListMainWindow* main = list->GetMainWindow();
+        ASSERT_LT(header->GetWidth(), main->GetClientSize().x);
+        ASSERT_GT(main->GetClientSize().y, 3 * main->GetLineHeight());
+
+        const wxSize size = list->GetClientSize();
+        wxBitmap bitmap(size.x, size.y);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(wxBrush(kStale));
+            dc.Clear();
+            list->PaintBackground(dc);
+            for (wxWindow* part : {static_cast<wxWindow*>(header), static_cast<wxWindow*>(main)}) {
+                // Each window has its own pixels: what the control painted
+                // beneath does not show through.
+                const wxRect place(part->GetPosition(), part->GetClientSize());
+                dc.SetBrush(wxBrush(kStale));
+                dc.SetPen(*wxTRANSPARENT_PEN);
+                dc.DrawRectangle(place);
+                wxDCClipper clip(dc, place);
+                dc.SetDeviceOrigin(place.x, place.y);
+                if (part == main) {
+                    main->PrepareDC(dc);
+                    main->PaintAll(dc, wxRegion(0, 0, place.width, place.height));
+                } else {
+                    header->PaintAll(dc);
+                }
+                dc.SetDeviceOrigin(0, 0);
+            }
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        std::map<int, int> staleInRow;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                if (Pixel(image, x, y) == kStale)
+                    ++staleInRow[y];
+        EXPECT_TRUE(staleInRow.empty()) << "first row left unpainted: " << staleInRow.begin()->first
+                                        << " (" << staleInRow.begin()->second << " pixels); header "
+                                        << header->GetSize().y << " high";
+        list->Destroy();
+    }
 }
 
 TEST_F(RecipeTest, ReminderTreeShowsItsRootAndReloadsAGroup)

@@ -8,6 +8,7 @@
 
 #include "app/Database.h"
 #include "plans/PlanTable.h"
+#include "tests/plans/EditorDefaults.h"
 
 namespace {
 
@@ -56,23 +57,8 @@ PlanRecord Record(const Sample& s, const wxString& parent)
     p.repeat = s.repeat;
     p.rangeBeginDay = day;
     p.rangeEndDay = day;
-    p.rangeCount = 10;
     p.rangeScopeType = 1;
-    p.dailyEvery = 1;
-    p.weeklyEvery = 1;
-    p.weekdays[0] = true;
-    p.monthlyType = 1;
-    p.monthlyEvery1 = 1;
-    p.monthlyDay = 1;
-    p.monthlyEvery2 = 1;
-    p.monthlySeq = L"第一个";
-    p.monthlyWeekday = L"日子";
-    p.yearlyType = 1;
-    p.yearlyMonth1 = L"一月";
-    p.yearlyDay = 1;
-    p.yearlyMonth2 = L"一月";
-    p.yearlySeq = L"第一个";
-    p.yearlyWeekday = L"日子";
+    plantest::SetEditorDefaultRules(p);
     p.notifyPopWindow = true;
     p.notifyAudio = true;
     p.parent = parent;

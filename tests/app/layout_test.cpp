@@ -40,6 +40,7 @@
 #include "settings/PwdDialog.h"
 #include "settings/SettingDialog.h"
 #include "settings/TipsDialog.h"
+#include "tests/plans/EditorDefaults.h"
 #include "tests/support/ControlDriver.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/PaneWindows.h"
@@ -247,23 +248,8 @@ protected:
         p.repeatType = 3;
         p.rangeBeginDay = wxDateTime::Today();
         p.rangeEndDay = wxDateTime::Today();
-        p.rangeCount = 10;
         p.rangeScopeType = 2;
-        p.dailyEvery = 1;
-        p.weeklyEvery = 1;
-        p.weekdays[0] = true;
-        p.monthlyType = 1;
-        p.monthlyEvery1 = 1;
-        p.monthlyDay = 1;
-        p.monthlyEvery2 = 1;
-        p.monthlySeq = L"第一个";
-        p.monthlyWeekday = L"日子";
-        p.yearlyType = 1;
-        p.yearlyMonth1 = L"一月";
-        p.yearlyDay = 1;
-        p.yearlyMonth2 = L"一月";
-        p.yearlySeq = L"第一个";
-        p.yearlyWeekday = L"日子";
+        plantest::SetEditorDefaultRules(p);
         wxString pk;
         EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) { pk = PlanTable::Insert(db, p); }));
         return pk;

@@ -234,10 +234,9 @@ TEST_F(ContactPaneTest, ListsEveryContactByName)
 }
 
 
-// A category pasted far past the limit of the search fields is cut to it,
-// as the other fields' texts are, and searched without an error (the
-// database refuses a pattern that long).  A longer category stored by the
-// editor and chosen from the list shows and is searched whole.
+// The category box against texts of any length: a pasted one is cut to the
+// search fields' limit, a longer stored one chosen from the list stays whole
+// (testsupport::CheckCategoryBoxLimit).
 TEST_F(ContactPaneTest, TheCategoryBoxTakesTheSearchLimitAndAChosenCategoryWhole)
 {
     const size_t limit = UI_FellowPane::kSearchTextLimit;
@@ -245,20 +244,8 @@ TEST_F(ContactPaneTest, TheCategoryBoxTakesTheSearchLimitAndAChosenCategoryWhole
     AddContact(L"长分类", stored);
     AddContact(L"短分类", L"长");
     FellowPane* pane = Build();
-    wxComboBox* box = pane->m_categorySearchCombo;
-
-    testsupport::PasteInto(box, wxString(L'长', 20000));
-    EXPECT_EQ(box->GetValue().length(), limit);
-    Click(pane->m_queryButton);
-    EXPECT_TRUE(Dialogs::Seen().empty());
-    EXPECT_EQ(Listed(), "长分类");
-
-    testsupport::Choose(box, box->FindString(stored, true));
-    testsupport::Flush();
-    EXPECT_EQ(box->GetValue(), stored);
-    Click(pane->m_queryButton);
-    EXPECT_EQ(Listed(), "长分类");
-    EXPECT_EQ(box->GetValue(), stored);
+    testsupport::CheckCategoryBoxLimit(pane->m_categorySearchCombo, pane->m_queryButton, limit, stored,
+                                       [&] { return Listed(); }, "长分类");
 }
 
 TEST_F(ContactPaneTest, SearchFieldsBindWhatTheUserTyped)

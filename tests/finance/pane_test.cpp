@@ -206,10 +206,9 @@ TEST_F(FinancePaneTest, SearchBindsWhatTheUserTyped)
     EXPECT_EQ(Totals(), (std::vector<wxString>{kZero, kZero, kZero}));
 }
 
-// A category pasted far past the search limit is cut to it and searched
-// without an error (the database refuses a pattern that long).  A longer
-// category stored by the editor and chosen from the list shows and is
-// searched whole.
+// The category box against texts of any length: a pasted one is cut to the
+// search fields' limit, a longer stored one chosen from the list stays whole
+// (testsupport::CheckCategoryBoxLimit).
 TEST_F(FinancePaneTest, TheCategoryBoxTakesTheSearchLimitAndAChosenCategoryWhole)
 {
     const size_t limit = UI_FinancePane::kSearchTextLimit;
@@ -217,20 +216,8 @@ TEST_F(FinancePaneTest, TheCategoryBoxTakesTheSearchLimitAndAChosenCategoryWhole
     AddEntry(MonthDay(0), L"支出", stored, "1", L"长分类");
     AddEntry(MonthDay(1), L"支出", L"长", "2", L"短分类");
     FinancePane* pane = Build();
-    wxComboBox* box = pane->m_categoryCombo;
-
-    testsupport::PasteInto(box, wxString(L'长', 20000));
-    EXPECT_EQ(box->GetValue().length(), limit);
-    Click(pane->m_queryButton);
-    EXPECT_TRUE(Dialogs::Seen().empty());
-    EXPECT_EQ(Listed(), "长分类");
-
-    testsupport::Choose(box, box->FindString(stored, true));
-    testsupport::Flush();
-    EXPECT_EQ(box->GetValue(), stored);
-    Click(pane->m_queryButton);
-    EXPECT_EQ(Listed(), "长分类");
-    EXPECT_EQ(box->GetValue(), stored);
+    testsupport::CheckCategoryBoxLimit(pane->m_categoryCombo, pane->m_queryButton, limit, stored,
+                                       [&] { return Listed(); }, "长分类");
 }
 
 // A search started while a day is still being typed in a date field (by a

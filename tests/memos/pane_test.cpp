@@ -284,10 +284,9 @@ TEST_F(MemoPane, SearchBindsWhatTheUserTyped)
     EXPECT_EQ(pane->m_categorySearchCombo->GetValue(), wxString(L"旅行计划"));
 }
 
-// A category pasted far past the limit of the search fields is cut to it,
-// as the title and text fields are, and searched without an error (the
-// database refuses a pattern that long).  A longer category stored by the
-// editor and chosen from the list shows and is searched whole.
+// The category box against texts of any length: a pasted one is cut to the
+// search fields' limit, a longer stored one chosen from the list stays whole
+// (testsupport::CheckCategoryBoxLimit).
 TEST_F(MemoPane, TheCategoryBoxTakesTheSearchLimitAndAChosenCategoryWhole)
 {
     const size_t limit = UI_NotebookPane::kSearchTextLimit;
@@ -295,20 +294,8 @@ TEST_F(MemoPane, TheCategoryBoxTakesTheSearchLimitAndAChosenCategoryWhole)
     AddMemo(L"长分类", "2024-03-01", 9, 0, stored);
     AddMemo(L"短分类", "2024-03-02", 9, 0, L"长");
     NotebookPane* pane = Build();
-    wxComboBox* box = pane->m_categorySearchCombo;
-
-    testsupport::PasteInto(box, wxString(L'长', 20000));
-    EXPECT_EQ(box->GetValue().length(), limit);
-    Click(pane->m_queryButton);
-    EXPECT_TRUE(Dialogs::Seen().empty());
-    EXPECT_EQ(Titles(), "长分类");
-
-    testsupport::Choose(box, box->FindString(stored, true));
-    testsupport::Flush();
-    EXPECT_EQ(box->GetValue(), stored);
-    Click(pane->m_queryButton);
-    EXPECT_EQ(Titles(), "长分类");
-    EXPECT_EQ(box->GetValue(), stored);
+    testsupport::CheckCategoryBoxLimit(pane->m_categorySearchCombo, pane->m_queryButton, limit, stored,
+                                       [&] { return Titles(); }, "长分类");
 }
 
 // The search started while a day is still being typed in a date field (from

@@ -13,6 +13,7 @@
 #include "app/Database.h"
 #include "app/GlobalConfig.h"
 #include "plans/PlanDialog.h"
+#include "tests/plans/EditorDefaults.h"
 #include "tests/plans/PlanDriver.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
@@ -86,23 +87,8 @@ protected:
         p.repeatType = 1;
         p.rangeBeginDay = Day("2024-01-01");
         p.rangeEndDay = Day("2024-12-31");
-        p.rangeCount = 10;
         p.rangeScopeType = 1;
-        p.dailyEvery = 1;
-        p.weeklyEvery = 1;
-        p.weekdays[0] = true;
-        p.monthlyType = 1;
-        p.monthlyEvery1 = 1;
-        p.monthlyDay = 1;
-        p.monthlyEvery2 = 1;
-        p.monthlySeq = L"第一个";
-        p.monthlyWeekday = L"日子";
-        p.yearlyType = 1;
-        p.yearlyMonth1 = L"一月";
-        p.yearlyDay = 1;
-        p.yearlyMonth2 = L"一月";
-        p.yearlySeq = L"第一个";
-        p.yearlyWeekday = L"日子";
+        SetEditorDefaultRules(p);
         p.notifyPopWindow = true;
         p.notifyAudio = true;
         return p;

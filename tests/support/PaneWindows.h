@@ -2,7 +2,8 @@
 // window manager has settled, the rows of a pane's list read back as the
 // user sees them, the events the list sends, its pop-up menu opened by a
 // right click, the editor a command runs, a text pasted into a search field,
-// and where the focus is.
+// a category search box against texts of any length, and where the focus
+// is.
 #pragma once
 
 #include <dlfcn.h>
@@ -19,6 +20,7 @@
 #include <wx/treebase.h>
 #include <wx/utils.h>
 
+#include "tests/support/ControlDriver.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/PopupScript.h"
 
@@ -156,6 +158,31 @@ inline void PasteInto(wxTextEntry* field, const wxString& text)
     field->SetInsertionPointEnd();
     field->WriteText(text);
     Flush();
+}
+
+// A pane's category search box against texts of any length.  A category
+// pasted far past the search fields' `limit` is cut to it, as the other
+// fields' texts are, and searched without an error (the database refuses a
+// pattern that long).  `stored`, a longer category stored by the editor and
+// chosen from the box's list, shows and is searched whole.  Either search
+// lists `found` alone, as `listed` reads the pane's list back.
+inline void CheckCategoryBoxLimit(wxComboBox* box, wxButton* query, size_t limit,
+                                  const wxString& stored,
+                                  const std::function<std::string()>& listed,
+                                  const std::string& found)
+{
+    PasteInto(box, wxString(L'长', 20000));
+    EXPECT_EQ(box->GetValue().length(), limit);
+    Click(query);
+    EXPECT_TRUE(Dialogs::Seen().empty());
+    EXPECT_EQ(listed(), found);
+
+    Choose(box, box->FindString(stored, true));
+    Flush();
+    EXPECT_EQ(box->GetValue(), stored);
+    Click(query);
+    EXPECT_EQ(listed(), found);
+    EXPECT_EQ(box->GetValue(), stored);
 }
 
 // The widget that has the focus within `frame`.  Asked of GTK itself: the

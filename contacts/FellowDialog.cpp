@@ -389,8 +389,8 @@ void FellowDialog::ResetForm()
 {
     for (StoredChoice* choice : {&m_importance, &m_sex, &m_marriage, &m_shengxiao, &m_constellation})
         choice->Forget();
-    m_nameText->Clear();
-    m_nicknameText->Clear();
+    for (const TextColumn& field : kTextColumns)
+        (this->*field.control)->Clear();
     m_categoryCombo->SetValue(wxEmptyString);
     m_importanceChoice->SetSelection(kImportanceMiddle);
     m_sexChoice->SetSelection(kSexMale);
@@ -398,13 +398,6 @@ void FellowDialog::ResetForm()
     // and with it a reminder, of today.
     ShowBirthday(DayNumbers(), false);
     m_marriageChoice->SetSelection(kMarriageSingle);
-    for (wxTextCtrl* text :
-         {m_healthText, m_mobileText, m_bkphoneText, m_homephoneText, m_corpphoneText, m_faxText,
-          m_otherphoneText, m_homeaddrText, m_corpaddrText, m_corporationText, m_departmentText,
-          m_headshipText, m_emailText, m_nativeplaceText, m_qqText, m_msnText, m_gtalkText,
-          m_schoolText, m_specialityText, m_trainingexpText, m_jobexpText, m_hobbyText,
-          m_tabooText, m_folkText, m_boodtypeText, m_personalityText, m_remarkText})
-        text->Clear();
     m_shengxiaoChoice->SetSelection(0);
     m_constellationChoice->SetSelection(0);
 }

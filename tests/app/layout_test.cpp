@@ -17,7 +17,6 @@
 #include <wx/image.h>
 #include <wx/dcmemory.h>
 #include <wx/renderer.h>
-#include <wx/utils.h>
 
 #include "app/Database.h"
 #include "app/GlobalConfig.h"
@@ -52,31 +51,12 @@ using testsupport::Flush;
 
 namespace {
 
-// Waits a while for `done`, letting the toolkit and the window manager do
-// their work meanwhile; the last answer.
-bool WaitFor(const std::function<bool()>& done, int rounds = 1000)
+// Waits until `window` is mapped at the size last asked of it and laid out
+// at that size: the window manager sizes a window just shown a little
+// later, and its layout follows.
+void WaitForSettledSize(wxWindow* window)
 {
-    for (int i = 0; i < rounds; ++i) {
-        if (done())
-            return true;
-        wxMilliSleep(10);
-        Flush();
-    }
-    return done();
-}
-
-// Waits until `window`'s size has held for a while: the window manager
-// sizes a window just shown a little later, and its layout follows.
-void WaitForSteadySize(wxWindow* window)
-{
-    wxSize last;
-    int steady = 0;
-    WaitFor([&] {
-        const wxSize now = window->GetSize();
-        steady = now == last ? steady + 1 : 0;
-        last = now;
-        return steady >= 10;
-    });
+    testsupport::WaitUntil([&] { return testsupport::WindowSettled(window); });
 }
 
 std::string Describe(wxWindow* w)
@@ -165,15 +145,15 @@ void Reveal(wxWindow* window)
 // (or a generous while has passed).
 std::vector<std::string> SettledCuts(wxDialog& dialog)
 {
-    WaitForSteadySize(&dialog);
+    WaitForSettledSize(&dialog);
     std::vector<std::string> cuts, last;
     int same = 0;
-    WaitFor([&] {
+    testsupport::WaitUntil([&] {
         cuts.clear();
         FindCuts(&dialog, dialog.GetName().utf8_string(), &cuts);
         same = cuts == last ? same + 1 : 0;
         last = cuts;
-        return cuts.empty() || same >= 50;
+        return cuts.empty() || same >= 100;
     });
     return cuts;
 }
@@ -186,7 +166,7 @@ void ExpectNothingCut(wxDialog* dialog, const std::function<void(wxDialog&)>& me
 {
     dialog->Show();
     if (meanwhile) {
-        WaitForSteadySize(dialog);
+        WaitForSettledSize(dialog);
         meanwhile(*dialog);
     }
     std::vector<std::string> cuts = SettledCuts(*dialog);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <wx/ctrlsub.h>
+#include <wx/textentry.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/translation.h>
@@ -90,36 +91,30 @@ StoredChoice::StoredChoice(wxItemContainer* control, const ChoiceList& list)
 void StoredChoice::Show(const wxString& stored)
 {
     Forget();
-    if (stored.empty())
-        return;
-    int index = m_list.Find(stored);
-    if (index == wxNOT_FOUND) {
-        index = int(m_control->Append(stored));
-        m_extraItem = true;
-    }
+    const int index = m_list.Find(stored);
     m_control->SetSelection(index);
+    // A GTK combo box keeps showing the text of its last item when its
+    // selection is taken away.
+    if (index == wxNOT_FOUND)
+        if (auto* text = dynamic_cast<wxTextEntry*>(m_control))
+            text->ChangeValue(wxString());
     m_stored = stored;
+    m_shown = true;
     m_shownIndex = index;
 }
 
 wxString StoredChoice::Value() const
 {
     const int selection = m_control->GetSelection();
-    if (m_shownIndex != wxNOT_FOUND && selection == m_shownIndex)
+    if (m_shown && selection == m_shownIndex)
         return m_stored;
     return selection == wxNOT_FOUND ? wxString() : m_control->GetString(selection);
 }
 
 void StoredChoice::Forget()
 {
-    if (m_extraItem) {
-        const bool extraSelected = m_control->GetSelection() == m_shownIndex;
-        m_control->Delete(m_shownIndex);
-        if (extraSelected)
-            m_control->SetSelection(wxNOT_FOUND);
-        m_extraItem = false;
-    }
     m_stored.clear();
+    m_shown = false;
     m_shownIndex = wxNOT_FOUND;
 }
 

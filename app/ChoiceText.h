@@ -49,24 +49,24 @@ class StoredChoice {
 public:
     StoredChoice(wxItemContainer* control, const ChoiceList& list);
 
-    // Selects the item that `stored` names in either language.  A text in
-    // neither list is shown as an extra item at the end; the empty text
-    // leaves the control as it is.
+    // Selects the item that `stored` names in either language.  A text that
+    // names none (the empty text of a NULL column included) shows no choice:
+    // the control must not claim a value the record does not hold.
     void Show(const wxString& stored);
     // The text to store: the stored text as it was while the selection is
-    // the one Show made, otherwise the selected item's displayed text (the
-    // empty text when nothing is selected).
+    // the one Show made (no choice included), otherwise the selected item's
+    // displayed text (the empty text when nothing is selected).
     wxString Value() const;
-    // Forgets the stored text (a new record begins): the extra item goes and
-    // Value() gives the displayed selection from now on.
+    // Forgets the stored text (a new record begins): Value() gives the
+    // displayed selection from now on.
     void Forget();
 
 private:
     wxItemContainer* m_control;
     ChoiceList m_list;
     wxString m_stored;
-    int m_shownIndex = -1;  // wxNOT_FOUND: nothing stored is shown
-    bool m_extraItem = false;
+    bool m_shown = false;   // a stored text was shown and is remembered
+    int m_shownIndex = -1;  // what Show selected; wxNOT_FOUND: no choice
 };
 
 // The category lists of the record editors and panes: the defaults in the UI

@@ -42,20 +42,20 @@ TEST_F(ChoiceText, StoredTextIsMatchedInEitherLanguageAndKeptWhenUntouched)
         const wchar_t* stored;
         const wchar_t* shown;      // the control's text after loading
         const wchar_t* untouched;  // stored again when the user changes nothing
-        size_t items;
     };
     const Case cases[] = {
-        {kLangChinese, L"已完成", L"已完成", L"已完成", 3},
+        {kLangChinese, L"已完成", L"已完成", L"已完成"},
         // Saved under English, read under Chinese: the same item, and left
         // alone it is written back as it was, not as today's language says.
-        {kLangChinese, L"Completed", L"已完成", L"Completed", 3},
-        {kLangEnglish, L"已完成", L"Completed", L"已完成", 3},
-        {kLangEnglish, L"Not started", L"Not started", L"Not started", 3},
-        // Neither language knows it: shown as it is, as one more item.
-        {kLangEnglish, L"随便", L"随便", L"随便", 4},
-        {kLangChinese, L"completed", L"completed", L"completed", 4},
-        // Nothing stored: the control keeps its default.
-        {kLangChinese, L"", L"进行中", L"进行中", 3},
+        {kLangChinese, L"Completed", L"已完成", L"Completed"},
+        {kLangEnglish, L"已完成", L"Completed", L"已完成"},
+        {kLangEnglish, L"Not started", L"Not started", L"Not started"},
+        // Neither language knows it, or nothing is stored (a NULL column):
+        // no choice is shown, and left alone the text goes back as stored,
+        // not as the item the control happened to show before.
+        {kLangEnglish, L"随便", L"", L"随便"},
+        {kLangChinese, L"completed", L"", L"completed"},
+        {kLangChinese, L"", L"", L""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(wxString(c.stored) + " " + wxString::Format("%d", c.lang));
@@ -72,14 +72,17 @@ TEST_F(ChoiceText, StoredTextIsMatchedInEitherLanguageAndKeptWhenUntouched)
             StoredChoice choice(control, kStatuses);
             choice.Show(c.stored);
             EXPECT_EQ(control->GetStringSelection(), wxString(c.shown));
-            EXPECT_EQ(control->GetCount(), c.items);
+            if (combo) {
+                EXPECT_EQ(static_cast<wxComboBox*>(control)->GetValue(), wxString(c.shown));
+            }
+            EXPECT_EQ(control->GetCount(), 3u);
             EXPECT_EQ(choice.Value(), wxString(c.untouched));
 
             // Changed by the user: written as the UI shows it.
             control->SetSelection(0);
             EXPECT_EQ(choice.Value(), kStatuses.Displayed(0));
 
-            // A new record: the extra item goes, nothing stored is kept.
+            // A new record: nothing stored is kept.
             choice.Forget();
             EXPECT_EQ(control->GetCount(), 3u);
             EXPECT_EQ(choice.Value(), kStatuses.Displayed(0));

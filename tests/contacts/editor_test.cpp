@@ -396,8 +396,9 @@ TEST_F(ContactEditor, ChoicesStoredUnderTheOtherLanguageAreKept)
     FellowDialog* d = Open(1, pk);
     EXPECT_EQ(d->m_sexChoice->GetStringSelection(), wxString(L"女"));
     EXPECT_EQ(d->m_shengxiaoChoice->GetStringSelection(), wxString(L"龙"));
-    EXPECT_EQ(d->m_importanceChoice->GetStringSelection(), wxString(L"★"));
-    EXPECT_EQ(d->m_importanceChoice->GetCount(), 6u);
+    // A text neither list knows shows no choice.
+    EXPECT_EQ(d->m_importanceChoice->GetStringSelection(), wxString());
+    EXPECT_EQ(d->m_importanceChoice->GetCount(), 5u);
     Type(d->m_remarkText, L"只改备注");
     Click(d->m_saveButton);
     auto row = Row(pk);

@@ -190,15 +190,15 @@ TEST_F(FinanceEditor, AStoredEntryIsShownAndWrittenBackUnderEitherLanguage)
         int lang;
         const wchar_t* stored;   // the type column
         const wchar_t* shown;    // the choice's text
-        unsigned items;          // in the choice
     } cases[] = {
-        {kLangChinese, L"收入", L"收入", 2},
-        {kLangChinese, L"Income", L"收入", 2},
-        {kLangEnglish, L"收入", L"Income", 2},
-        {kLangEnglish, L"支出", L"Expense", 2},
-        // Neither language knows it: shown as it is, kept as it is.
-        {kLangChinese, L"借出", L"借出", 3},
-        {kLangChinese, L"", L"支出", 2},
+        {kLangChinese, L"收入", L"收入"},
+        {kLangChinese, L"Income", L"收入"},
+        {kLangEnglish, L"收入", L"Income"},
+        {kLangEnglish, L"支出", L"Expense"},
+        // Neither language knows it, or it is empty: no choice is shown,
+        // and the text is kept as it is.
+        {kLangChinese, L"借出", L""},
+        {kLangChinese, L"", L""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(wxString(c.stored).utf8_string() + " " + std::to_string(c.lang));
@@ -209,7 +209,7 @@ TEST_F(FinanceEditor, AStoredEntryIsShownAndWrittenBackUnderEitherLanguage)
         EXPECT_FALSE(d->m_modified);
         EXPECT_EQ(FinanceTable::FormatDay(d->m_datePicker->GetValue()), "2024-02-29");
         EXPECT_EQ(d->m_typeChoice->GetStringSelection(), wxString(c.shown));
-        EXPECT_EQ(d->m_typeChoice->GetCount(), c.items);
+        EXPECT_EQ(d->m_typeChoice->GetCount(), 2u);
         EXPECT_EQ(d->m_categoryCombo->GetValue(), wxString(L"工资's"));
         EXPECT_EQ(d->m_amountText->GetValue(), "280.50");
         EXPECT_EQ(d->m_descText->GetValue(), wxString(L"第一行\n第二行"));
@@ -218,7 +218,7 @@ TEST_F(FinanceEditor, AStoredEntryIsShownAndWrittenBackUnderEitherLanguage)
         d->m_amountText->SetValue("12");
         ASSERT_TRUE(d->Save());
         auto row = Row(pk);
-        EXPECT_EQ(row["type"], wxString(*c.stored ? c.stored : L"支出"));
+        EXPECT_EQ(row["type"], wxString(c.stored));
         EXPECT_EQ(row["value"], "12");
         EXPECT_EQ(row["category"], wxString(L"工资's"));
         EXPECT_EQ(row["whichday"], "2024-02-29");

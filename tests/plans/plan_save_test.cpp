@@ -499,10 +499,10 @@ TEST_F(PlanSave, ChoicesSavedUnderTheOtherLanguageKeepTheirMeaning)
     EXPECT_EQ(Keys().size(), plans);
     EXPECT_EQ(Row(done).at("status"), wxString(L"已完成"));
 
-    // A text in neither list is shown as an extra item and kept.
+    // A text in neither list shows no choice and is kept.
     d = Open(1, oddPk);
-    EXPECT_EQ(d->m_status->GetValue(), "Blocked");
-    EXPECT_EQ(d->m_status->GetCount(), 7u);
+    EXPECT_EQ(d->m_status->GetValue(), "");
+    EXPECT_EQ(d->m_status->GetCount(), 6u);
     ASSERT_TRUE(d->Save());
     EXPECT_EQ(Row(oddPk).at("status"), "Blocked");
 

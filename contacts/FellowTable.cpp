@@ -82,8 +82,11 @@ const char* const DeleteLogStatement = "delete from TFellowContact where fellowp
 const char* const ListContactsStatement =
     "select pk,contactday,contacttype,contactdesc from TFellowContact "
     "where fellowpk = ? order by contactday asc, pk asc";
+// The entry's contact is asked for in the insert itself: nothing can delete
+// it between a separate question and the insert.
 const char* const InsertContactStatement =
-    "insert into TFellowContact(fellowpk,contactday,contacttype,contactdesc) values(?,?,?,?)";
+    "insert into TFellowContact(fellowpk,contactday,contacttype,contactdesc) "
+    "select ?1,?2,?3,?4 where exists (select 1 from TFellow where pk = ?1)";
 const char* const UpdateContactStatement =
     "update TFellowContact set contactday=?,contacttype=?,contactdesc=? where pk = ?";
 const char* const DeleteContactStatement = "delete from TFellowContact where pk = ?";
@@ -303,7 +306,8 @@ wxString InsertContact(wxSQLite3Database& db, const FellowContactRecord& entry)
     BindDay(st, 2, entry.contactDay);
     st.Bind(3, entry.contactType);
     st.Bind(4, entry.contactDesc);
-    st.ExecuteUpdate();
+    if (st.ExecuteUpdate() == 0)
+        return wxString();
     return db.GetLastRowId().ToString();
 }
 

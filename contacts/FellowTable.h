@@ -201,7 +201,10 @@ int SetReminder(wxSQLite3Database& db, const wxString& pk, const wxString& day, 
 void ListContacts(wxSQLite3Database& db, const wxString& fellowPk,
                   std::vector<FellowContactRow>* rows);
 
-// Inserts a log entry; returns the new row's key as text.
+// Inserts a log entry of contact `entry.fellowPk` when that contact exists,
+// in one statement; returns the new row's key as text, or the empty text
+// when there is no such contact (nothing inserted: contact keys are used
+// again, and the entry would pass to the next new contact).
 wxString InsertContact(wxSQLite3Database& db, const FellowContactRecord& entry);
 
 // Writes day, type and description over entry `pk`; returns the number of

@@ -65,13 +65,17 @@ bool FellowTouchDialog::Save()
         } else {
             m_pk = FellowTable::InsertContact(db, entry);
             // The row exists from here on: saving again updates it.
-            m_isEdit = 1;
+            m_isEdit = m_pk.empty() ? 0 : 1;
         }
     });
     if (!ok)
         return false;
     if (updated && changed == 0) {
         ShowMessage(_(L"这条联系记录已从数据库中删除，更改没有保存。"));
+        return false;
+    }
+    if (!updated && m_pk.empty()) {
+        ShowMessage(_(L"这个联系人已从数据库中删除，联系记录没有保存。"));
         return false;
     }
     m_modified = false;

@@ -641,7 +641,9 @@ TEST_F(ContactEditor, AContactNotReadOrGoneIsNeverWritten)
 
 TEST_F(ContactEditor, ContactLogEditorFollowsTheEditorProtocol)
 {
+    // Yes saves an entry: of a contact that is there.
+    const wxString contact = Insert(FellowRecord());
     testsupport::CheckEditorCloseProtocol<FellowTouchDialog>(
-        [](wxWindow* parent) { return new FellowTouchDialog(parent, "7", 0, ""); }, "wn_fellowtouch",
-        wxString(L"联系记录"));
+        [contact](wxWindow* parent) { return new FellowTouchDialog(parent, contact, 0, ""); },
+        "wn_fellowtouch", wxString(L"联系记录"));
 }

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "app/Database.h"
+#include "app/DialogKeys.h"
 #include "app/EditorClose.h"
 #include "app/EventLinks.h"
 #include "app/ListPane.h"
@@ -83,6 +84,7 @@ FellowDialog::FellowDialog(wxWindow* parent, int isEdit, const wxString& pk)
         m_textLimits.push_back(
             std::make_unique<TextLengthLimit>(this->*field.control, field.limit));
 
+    CloseOnEscape(this);
     m_notebook->SetSelection(kBasicInfoPage);
     m_categoryCombo->Set(FellowTable::CategoryDefaults().Displayed());
     // A new contact has no log yet: its page goes, and stays gone after the

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "app/Database.h"
+#include "app/DialogKeys.h"
 #include "app/EditorClose.h"
 #include "app/Messages.h"
 #include "app/StoredValues.h"
@@ -16,6 +17,7 @@ FellowTouchDialog::FellowTouchDialog(wxWindow* parent, const wxString& fellowPk,
       m_pk(pk), m_isEdit(isEdit), m_fellowPk(fellowPk),
       m_descLimit(m_contactdescText, FellowTable::kContactDescLimit)
 {
+    CloseOnEscape(this);
     ApplySkin();
     // The defaults, then the types stored so far; when they cannot be read
     // the defaults alone (the error has been shown).

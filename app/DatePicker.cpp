@@ -178,8 +178,16 @@ void DatePicker::ShowUnheldDay(int year, int month, int day)
     text.Replace(wxS("%d"), wxString::Format(wxS("%02d"), day));
     if (text.Contains(wxS("%")))
         text = wxString::Format(wxS("%04d-%02d-%02d"), year, month, day);
+    ShowUnheldText(text);
+}
+
+void DatePicker::ShowUnheldText(const wxString& text)
+{
+    if (!HasFlag(wxDP_ALLOWNONE))
+        return;
+    // Trimmed as what the user types is, which is compared with it.
+    m_unheldText = wxString(text).Trim(true).Trim(false);
     m_value = wxInvalidDateTime;
-    m_unheldText = text;
     ShowText();
 }
 

@@ -49,7 +49,12 @@ public:
     // clearing it or choosing a day is a change, announced as any other.
     // For a picker that may hold no date (wxDP_ALLOWNONE) only.
     void ShowUnheldDay(int year, int month, int day);
-    // The day given to ShowUnheldDay is still shown.
+    // The same for a stored text that names no day at all (`1990-13-45`),
+    // shown as it is, without the blanks around it.  A blank text shows no
+    // date.
+    void ShowUnheldText(const wxString& text);
+    // The day given to ShowUnheldDay (or the text given to ShowUnheldText)
+    // is still shown.
     bool ShowsUnheldDay() const { return !m_unheldText.empty(); }
 
     // The date as this picker writes it, in the UI language's short form;

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "app/Database.h"
+#include "app/DialogKeys.h"
 #include "app/EditorClose.h"
 #include "app/EventLinks.h"
 #include "app/ListPane.h"
@@ -83,6 +84,7 @@ FellowDialog::FellowDialog(wxWindow* parent, int isEdit, const wxString& pk)
         m_textLimits.push_back(
             std::make_unique<TextLengthLimit>(this->*field.control, field.limit));
 
+    CloseOnEscape(this);
     m_notebook->SetSelection(kBasicInfoPage);
     m_categoryCombo->Set(FellowTable::CategoryDefaults().Displayed());
     // A new contact has no log yet: its page goes, and stays gone after the
@@ -170,6 +172,10 @@ void FellowDialog::Load()
     m_loaded = found;
     if (found) {
         ShowRecord(fellow);
+        // Read back from the fields, not taken from the record: a value the
+        // fields show otherwise than stored (a NULL choice, a text with a
+        // time after its date) counts as unchanged until the user changes it.
+        m_read = ReadForm();
         ShowContacts(log);
         return;
     }
@@ -291,20 +297,20 @@ void FellowDialog::ShowRecord(const FellowRecord& f)
         m_textLimits[i]->Show(f.*kTextColumns[i].column);
     m_importance.Show(f.importance);
     m_sex.Show(f.sex);
-    ShowBirthday(f.birthday, f.lunarBirthday);
+    ShowBirthday(f.birthday, f.lunarBirthday, f.unreadBirthday);
     m_marriage.Show(f.marriage);
     m_shengxiao.Show(f.shengxiao);
     m_constellation.Show(f.constellation);
     m_categoryCombo->SetValue(f.category);
 }
 
-void FellowDialog::ShowBirthday(const DayNumbers& birthday, bool lunar)
+void FellowDialog::ShowBirthday(const DayNumbers& birthday, bool lunar, const wxString& unread)
 {
     // Lunar numbers are entered as if they were a Gregorian date; those that
     // form none cannot be held by the picker (and make no date: the toolkit
-    // asserts), which shows them as text.
+    // asserts), which shows them as text, as it does a text that is no day.
     if (!birthday.IsSet())
-        m_birthdayDate->SetValue(wxInvalidDateTime);
+        m_birthdayDate->ShowUnheldText(unread);
     else if (birthday.day <= wxDateTime::GetNumberOfDays(wxDateTime::Month(birthday.month - 1),
                                                          birthday.year))
         m_birthdayDate->SetValue(wxDateTime(wxDateTime::wxDateTime_t(birthday.day),
@@ -313,6 +319,7 @@ void FellowDialog::ShowBirthday(const DayNumbers& birthday, bool lunar)
         m_birthdayDate->ShowUnheldDay(birthday.year, birthday.month, birthday.day);
     m_birthdaytypeCheck->SetValue(lunar);
     m_storedBirthday = birthday;
+    m_storedUnreadBirthday = birthday.IsSet() ? wxString() : unread;
     m_storedLunar = lunar;
 }
 
@@ -328,6 +335,7 @@ FellowRecord FellowDialog::ReadForm() const
     // lunar 2-30 solar.
     if (m_birthdayDate->ShowsUnheldDay()) {
         f.birthday = m_storedBirthday;
+        f.unreadBirthday = m_storedUnreadBirthday;
         f.lunarBirthday = m_storedLunar;
     } else {
         f.birthday = DayNumbers::FromDate(m_birthdayDate->GetValue());
@@ -363,7 +371,7 @@ bool FellowDialog::Save()
     const bool ok = RunDatabaseAction([&](wxSQLite3Database& db) {
         if (m_isEdit) {
             updated = true;
-            changed = FellowTable::Update(db, fellow, m_pk, wxDateTime::Today());
+            changed = FellowTable::Update(db, m_read, fellow, m_pk, wxDateTime::Today());
         } else {
             m_pk = FellowTable::Insert(db, fellow, wxDateTime::Today());
             // The row exists from here on: saving again updates it.
@@ -376,7 +384,9 @@ bool FellowDialog::Save()
         ShowMessage(_(L"这个联系人已从数据库中删除，更改没有保存。"));
         return false;
     }
+    m_read = fellow;
     m_storedBirthday = fellow.birthday;
+    m_storedUnreadBirthday = fellow.unreadBirthday;
     m_storedLunar = fellow.lunarBirthday;
     // A kept day the picker cannot hold kept its kind whatever the box said.
     if (m_birthdayDate->ShowsUnheldDay())

@@ -1,7 +1,7 @@
 // The contact editor: loads one contact into the fields of its two detail
-// pages, writes them back as an insert or an update (with the birthday's
-// next reminder day), offers save-and-new and asks before changes are
-// discarded.  For a stored contact its third page lists the contact's log,
+// pages, writes them back as an insert or, for a stored contact, an update
+// of the fields the user changed (a changed birthday with its next reminder
+// day), offers save-and-new and asks before changes are discarded.  For a stored contact its third page lists the contact's log,
 // earliest first, and adds, edits and deletes entries through the entry
 // editor.  The main window's shut-down and the reminder window find it by
 // its window name "wn_fellow".
@@ -95,7 +95,9 @@ private:
     void Load();
     void ShowRecord(const FellowRecord& fellow);
     FellowRecord ReadForm() const;
-    void ShowBirthday(const DayNumbers& birthday, bool lunar);
+    // `unread`: a stored text that names no day, shown as it is while
+    // `birthday` is not set.
+    void ShowBirthday(const DayNumbers& birthday, bool lunar, const wxString& unread = wxString());
     void ResetForm();
 
     bool m_loaded = true;
@@ -105,10 +107,17 @@ private:
     StoredChoice m_shengxiao;
     StoredChoice m_constellation;
     // The birthday as stored and its kind.  A stored day the picker cannot
-    // hold (lunar 2-30, say) stays in the field as text; while the user
-    // leaves it there it is written back as it was, lunar or solar.
+    // hold (lunar 2-30, say) or a text that names no day (`1990-13-45`)
+    // stays in the field as text; while the user leaves it there it is
+    // written back as it was, lunar or solar.
     DayNumbers m_storedBirthday;
+    wxString m_storedUnreadBirthday;
     bool m_storedLunar = false;
+    // The fields as the record was read, or as last saved: a save writes
+    // only what the user changed since, so that what another path stored
+    // meanwhile (another editor of the contact, the reminders putting off or
+    // clearing its birthday) is not undone.
+    FellowRecord m_read;
     // One for each text field, in the order of the field table.
     std::vector<std::unique_ptr<TextLengthLimit>> m_textLimits;
 

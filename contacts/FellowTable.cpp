@@ -1,33 +1,11 @@
 #include "contacts/FellowTable.h"
 
 #include "app/Database.h"
+#include "app/RowValues.h"
 #include "app/StoredValues.h"
 
 namespace FellowTable {
 
-#define FELLOW_COLUMNS                                                                        \
-    "name,nickname,importance,sex,birthday,birthdaytype,marriage,health,mobile,bkphone,"      \
-    "homephone,corpphone,fax,otherphone,homeaddr,corpaddr,corporation,department,headship,"   \
-    "email,nativeplace,qq,msn,gtalk,school,speciality,trainingexp,jobexp,hobby,taboo,folk,"   \
-    "shengxiao,constellation,boodtype,personality,remark,category"
-
-#define FELLOW_ASSIGNMENTS                                                                    \
-    "name=?,nickname=?,importance=?,sex=?,birthday=?,birthdaytype=?,marriage=?,health=?,"     \
-    "mobile=?,bkphone=?,homephone=?,corpphone=?,fax=?,otherphone=?,homeaddr=?,corpaddr=?,"    \
-    "corporation=?,department=?,headship=?,email=?,nativeplace=?,qq=?,msn=?,gtalk=?,"         \
-    "school=?,speciality=?,trainingexp=?,jobexp=?,hobby=?,taboo=?,folk=?,shengxiao=?,"        \
-    "constellation=?,boodtype=?,personality=?,remark=?,category=?"
-
-#define Q10 "?,?,?,?,?,?,?,?,?,?,"
-
-const char* const LoadStatement = "select " FELLOW_COLUMNS " from TFellow where pk = ?";
-const char* const InsertStatement =
-    "insert into TFellow(" FELLOW_COLUMNS ",remindingday) values(" Q10 Q10 Q10 "?,?,?,?,?,?,?,?)";
-const char* const UpdateStatement =
-    "update TFellow set " FELLOW_ASSIGNMENTS ",remindingday=?,remindingtime=NULL where pk = ?";
-// The update of a contact whose reminder stays where it is.
-const char* const KeepReminderUpdateStatement =
-    "update TFellow set " FELLOW_ASSIGNMENTS " where pk = ?";
 const char* const CategoryStatement = "select distinct category from TFellow limit 30";
 const char* const ContactTypeStatement = "select distinct contacttype from TFellowContact limit 30";
 
@@ -57,13 +35,95 @@ const char* const BirthdayDaysStatement =
 const char* const SetReminderStatement =
     "update TFellow set remindingday=?, remindingtime=? where pk = ?";
 
-#undef FELLOW_COLUMNS
-#undef FELLOW_ASSIGNMENTS
-#undef Q10
-
 namespace {
 
-const int kColumns = 37;
+const char* const kTable = "TFellow";
+
+// The columns the editor writes, each text column with the member holding
+// it; the birthday and its kind are the two others.  Load, insert and
+// update take their names from here.
+struct TextColumn {
+    const char* name;
+    wxString FellowRecord::*member;
+};
+const TextColumn kTextColumns[] = {
+    {"name", &FellowRecord::name},
+    {"nickname", &FellowRecord::nickname},
+    {"importance", &FellowRecord::importance},
+    {"sex", &FellowRecord::sex},
+    {"marriage", &FellowRecord::marriage},
+    {"health", &FellowRecord::health},
+    {"mobile", &FellowRecord::mobile},
+    {"bkphone", &FellowRecord::bkphone},
+    {"homephone", &FellowRecord::homephone},
+    {"corpphone", &FellowRecord::corpphone},
+    {"fax", &FellowRecord::fax},
+    {"otherphone", &FellowRecord::otherphone},
+    {"homeaddr", &FellowRecord::homeaddr},
+    {"corpaddr", &FellowRecord::corpaddr},
+    {"corporation", &FellowRecord::corporation},
+    {"department", &FellowRecord::department},
+    {"headship", &FellowRecord::headship},
+    {"email", &FellowRecord::email},
+    {"nativeplace", &FellowRecord::nativeplace},
+    {"qq", &FellowRecord::qq},
+    {"msn", &FellowRecord::msn},
+    {"gtalk", &FellowRecord::gtalk},
+    {"school", &FellowRecord::school},
+    {"speciality", &FellowRecord::speciality},
+    {"trainingexp", &FellowRecord::trainingexp},
+    {"jobexp", &FellowRecord::jobexp},
+    {"hobby", &FellowRecord::hobby},
+    {"taboo", &FellowRecord::taboo},
+    {"folk", &FellowRecord::folk},
+    {"shengxiao", &FellowRecord::shengxiao},
+    {"constellation", &FellowRecord::constellation},
+    {"boodtype", &FellowRecord::boodtype},
+    {"personality", &FellowRecord::personality},
+    {"remark", &FellowRecord::remark},
+    {"category", &FellowRecord::category},
+};
+const char* const kBirthday = "birthday";
+const char* const kBirthdayType = "birthdaytype";
+const char* const kRemindingDay = "remindingday";
+const char* const kRemindingTime = "remindingtime";
+
+// The record as the values of its columns: the text columns in the order
+// of the table above, then the birthday and its kind.
+RowValues Columns(const FellowRecord& f)
+{
+    RowValues row;
+    for (const TextColumn& column : kTextColumns)
+        row.Set(column.name, f.*column.member);
+    row.Set(kBirthday, f.birthday.IsSet() ? ColumnValue(f.birthday.Text())
+                                          : ColumnValue::TextOrNull(f.unreadBirthday));
+    row.Set(kBirthdayType, ColumnValue::Integer(f.lunarBirthday ? 1 : 0));
+    return row;
+}
+
+// "select <the columns of Columns()> from TFellow where pk = ?".
+wxString LoadStatementText()
+{
+    const RowValues columns = Columns(FellowRecord());
+    wxString sql = "select ";
+    for (size_t i = 0; i < columns.Size(); ++i)
+        sql += (i ? "," : "") + wxString::FromUTF8(columns.Column(i));
+    return sql + " from " + kTable + " where pk = ?";
+}
+
+void InsertRow(wxSQLite3Database& db, const RowValues& row)
+{
+    wxString names, marks;
+    for (size_t i = 0; i < row.Size(); ++i) {
+        names += (i ? "," : "") + wxString::FromUTF8(row.Column(i));
+        marks += i ? ",?" : "?";
+    }
+    wxSQLite3Statement st = db.PrepareStatement(wxString("insert into ") + kTable + "(" + names +
+                                                ") values(" + marks + ")");
+    for (size_t i = 0; i < row.Size(); ++i)
+        row.Value(i).Bind(st, int(i) + 1);
+    st.ExecuteUpdate();
+}
 
 // The pane's list.  Every search text is a pattern bound as a value; a NULL
 // column counts as empty, so such a contact is listed when nothing is
@@ -82,19 +142,14 @@ const char* const DeleteLogStatement = "delete from TFellowContact where fellowp
 const char* const ListContactsStatement =
     "select pk,contactday,contacttype,contactdesc from TFellowContact "
     "where fellowpk = ? order by contactday asc, pk asc";
+// The entry's contact is asked for in the insert itself: nothing can delete
+// it between a separate question and the insert.
 const char* const InsertContactStatement =
-    "insert into TFellowContact(fellowpk,contactday,contacttype,contactdesc) values(?,?,?,?)";
+    "insert into TFellowContact(fellowpk,contactday,contacttype,contactdesc) "
+    "select ?1,?2,?3,?4 where exists (select 1 from TFellow where pk = ?1)";
 const char* const UpdateContactStatement =
     "update TFellowContact set contactday=?,contacttype=?,contactdesc=? where pk = ?";
 const char* const DeleteContactStatement = "delete from TFellowContact where pk = ?";
-
-void BindDay(wxSQLite3Statement& st, int index, const DayNumbers& day)
-{
-    if (day.IsSet())
-        st.Bind(index, day.Text());
-    else
-        st.BindNull(index);
-}
 
 void BindDay(wxSQLite3Statement& st, int index, const wxDateTime& day)
 {
@@ -104,85 +159,52 @@ void BindDay(wxSQLite3Statement& st, int index, const wxDateTime& day)
         st.BindNull(index);
 }
 
-// Parameters 1-37, in the order of the column list.
-void BindValues(wxSQLite3Statement& st, const FellowRecord& f)
-{
-    int i = 1;
-    st.Bind(i++, f.name);
-    st.Bind(i++, f.nickname);
-    st.Bind(i++, f.importance);
-    st.Bind(i++, f.sex);
-    BindDay(st, i++, f.birthday);
-    st.BindBool(i++, f.lunarBirthday);
-    for (const wxString* text :
-         {&f.marriage,    &f.health,      &f.mobile,    &f.bkphone,       &f.homephone,
-          &f.corpphone,   &f.fax,         &f.otherphone, &f.homeaddr,     &f.corpaddr,
-          &f.corporation, &f.department,  &f.headship,  &f.email,         &f.nativeplace,
-          &f.qq,          &f.msn,         &f.gtalk,     &f.school,        &f.speciality,
-          &f.trainingexp, &f.jobexp,      &f.hobby,     &f.taboo,         &f.folk,
-          &f.shengxiao,   &f.constellation, &f.boodtype, &f.personality,  &f.remark,
-          &f.category})
-        st.Bind(i++, *text);
-}
-
 } // namespace
 
 bool Load(wxSQLite3Database& db, const wxString& pk, FellowRecord* fellow)
 {
-    wxSQLite3Statement st = db.PrepareStatement(LoadStatement);
+    static const wxString statement = LoadStatementText();
+    wxSQLite3Statement st = db.PrepareStatement(statement);
     st.Bind(1, pk);
     wxSQLite3ResultSet rs = st.ExecuteQuery();
     if (!rs.NextRow())
         return false;
     FellowRecord& f = *fellow;
     int c = 0;
-    f.name = rs.GetAsString(c++);
-    f.nickname = rs.GetAsString(c++);
-    f.importance = rs.GetAsString(c++);
-    f.sex = rs.GetAsString(c++);
-    f.birthday = DayNumbers::FromText(rs.GetAsString(c++));
+    for (const TextColumn& column : kTextColumns)
+        f.*column.member = rs.GetAsString(c++);
+    const wxString birthday = rs.GetAsString(c++);
+    f.birthday = DayNumbers::FromText(birthday);
+    f.unreadBirthday = f.birthday.IsSet() ? wxString() : birthday;
     f.lunarBirthday = rs.GetInt(c++, 0) != 0;
-    for (wxString* text :
-         {&f.marriage,    &f.health,      &f.mobile,    &f.bkphone,       &f.homephone,
-          &f.corpphone,   &f.fax,         &f.otherphone, &f.homeaddr,     &f.corpaddr,
-          &f.corporation, &f.department,  &f.headship,  &f.email,         &f.nativeplace,
-          &f.qq,          &f.msn,         &f.gtalk,     &f.school,        &f.speciality,
-          &f.trainingexp, &f.jobexp,      &f.hobby,     &f.taboo,         &f.folk,
-          &f.shengxiao,   &f.constellation, &f.boodtype, &f.personality,  &f.remark,
-          &f.category})
-        *text = rs.GetAsString(c++);
     return true;
 }
 
 wxString Insert(wxSQLite3Database& db, const FellowRecord& fellow, const wxDateTime& today)
 {
-    wxSQLite3Statement st = db.PrepareStatement(InsertStatement);
-    BindValues(st, fellow);
-    BindDay(st, kColumns + 1, NextBirthdayReminder(fellow.birthday, fellow.lunarBirthday, today));
-    st.ExecuteUpdate();
+    RowValues row = Columns(fellow);
+    row.Set(kRemindingDay, ColumnValue::TextOrNull(
+                               NextBirthdayReminder(fellow.birthday, fellow.lunarBirthday, today).Text()));
+    InsertRow(db, row);
     return db.GetLastRowId().ToString();
 }
 
-int Update(wxSQLite3Database& db, const FellowRecord& fellow, const wxString& pk,
-           const wxDateTime& today)
+int Update(wxSQLite3Database& db, const FellowRecord& before, const FellowRecord& now,
+           const wxString& pk, const wxDateTime& today)
 {
-    const DayNumbers next = NextBirthdayReminder(fellow.birthday, fellow.lunarBirthday, today);
-    // A reminder the reminders already moved past the birthday's occurrence
-    // (cleared, or put off beyond midnight) stays where they put it while the
-    // birthday is the same one: saving the contact must not bring back a
-    // birthday the user has dismissed.
-    BirthdayDays stored;
-    const bool keep = next.IsSet() && LoadBirthdayDays(db, pk, &stored)
-                      && stored.lunar == fellow.lunarBirthday
-                      && DayNumbers::FromText(stored.birthday) == fellow.birthday
-                      && DayNumbers::FromText(stored.remindingDay).Text() > next.Text();
-    wxSQLite3Statement st = db.PrepareStatement(keep ? KeepReminderUpdateStatement : UpdateStatement);
-    BindValues(st, fellow);
-    int i = kColumns + 1;
-    if (!keep)
-        BindDay(st, i++, next);
-    st.Bind(i, pk);
-    return st.ExecuteUpdate();
+    RowValues changed = RowValues::Changed(Columns(before), Columns(now));
+    const DayNumbers next = NextBirthdayReminder(now.birthday, now.lunarBirthday, today);
+    bool startOver = changed.Has(kBirthday) || changed.Has(kBirthdayType);
+    if (!startOver && next.IsSet()) {
+        BirthdayDays stored;
+        startOver = LoadBirthdayDays(db, pk, &stored)
+                    && !DayNumbers::FromText(stored.remindingDay).IsSet();
+    }
+    if (startOver) {
+        changed.Set(kRemindingDay, ColumnValue::TextOrNull(next.Text()));
+        changed.Set(kRemindingTime, ColumnValue());
+    }
+    return UpdateRow(db, kTable, changed, pk);
 }
 
 void List(wxSQLite3Database& db, const FellowFilter& filter, std::vector<FellowListRow>* rows)
@@ -303,7 +325,8 @@ wxString InsertContact(wxSQLite3Database& db, const FellowContactRecord& entry)
     BindDay(st, 2, entry.contactDay);
     st.Bind(3, entry.contactType);
     st.Bind(4, entry.contactDesc);
-    st.ExecuteUpdate();
+    if (st.ExecuteUpdate() == 0)
+        return wxString();
     return db.GetLastRowId().ToString();
 }
 

@@ -24,6 +24,10 @@ struct FellowRecord {
     wxString importance;
     wxString sex;
     DayNumbers birthday;  // not set: no birthday (NULL)
+    // A stored birthday text that names no day (`1990-13-45`, `abc`): while
+    // `birthday` is not set it is the column's value, so that it goes back
+    // as it came.  Empty: NULL.
+    wxString unreadBirthday;
     bool lunarBirthday = false;  // `birthdaytype`: the birthday holds lunar numbers
     wxString marriage;
     wxString health;
@@ -115,9 +119,6 @@ struct BirthdayDays {
 namespace FellowTable {
 
 // Statement texts.  Values always travel as bound parameters.
-extern const char* const LoadStatement;
-extern const char* const InsertStatement;
-extern const char* const UpdateStatement;
 extern const char* const CategoryStatement;
 extern const char* const ContactTypeStatement;
 extern const char* const DueBirthdaysStatement;
@@ -140,13 +141,17 @@ bool Load(wxSQLite3Database& db, const wxString& pk, FellowRecord* fellow);
 // `today` (NextBirthdayReminder); returns the new row's key as text.
 wxString Insert(wxSQLite3Database& db, const FellowRecord& fellow, const wxDateTime& today);
 
-// Writes the contact over row `pk`, the reminder day computed again for
-// `today` and the reminder time cleared, so a postponed reminder starts
-// over; but while the birthday stays the same, a reminder day already past
-// the one computed (a cleared birthday) is kept with its time.  Returns the
-// number of rows changed (0 when the row is gone).
-int Update(wxSQLite3Database& db, const FellowRecord& fellow, const wxString& pk,
-           const wxDateTime& today);
+// Writes over row `pk` the columns in which `now` differs from `before`
+// (what the editor read, or last saved): nothing else, so what another path
+// stored meanwhile (another editor, the reminders) stays.  A changed
+// birthday or kind starts the reminder over: its next day for `today`
+// (NextBirthdayReminder), no time.  While both are the same, the reminder
+// day and time stay as stored (cleared, or put off, by the reminders); only
+// a stored reminder day that is no day while the birthday has a next one is
+// computed as for a changed birthday, or the contact would never be
+// reminded.  Returns the number of rows matched (0 when the row is gone).
+int Update(wxSQLite3Database& db, const FellowRecord& before, const FellowRecord& now,
+           const wxString& pk, const wxDateTime& today);
 
 // The contacts that pass `filter`, by name, appended to `rows` as they are
 // read (so the rows read before an error stay).  A category filter that is
@@ -201,7 +206,10 @@ int SetReminder(wxSQLite3Database& db, const wxString& pk, const wxString& day, 
 void ListContacts(wxSQLite3Database& db, const wxString& fellowPk,
                   std::vector<FellowContactRow>* rows);
 
-// Inserts a log entry; returns the new row's key as text.
+// Inserts a log entry of contact `entry.fellowPk` when that contact exists,
+// in one statement; returns the new row's key as text, or the empty text
+// when there is no such contact (nothing inserted: contact keys are used
+// again, and the entry would pass to the next new contact).
 wxString InsertContact(wxSQLite3Database& db, const FellowContactRecord& entry);
 
 // Writes day, type and description over entry `pk`; returns the number of

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "app/Database.h"
+#include "app/DialogKeys.h"
 #include "app/EditorClose.h"
 #include "app/Messages.h"
 #include "app/StoredValues.h"
@@ -16,6 +17,7 @@ FellowTouchDialog::FellowTouchDialog(wxWindow* parent, const wxString& fellowPk,
       m_pk(pk), m_isEdit(isEdit), m_fellowPk(fellowPk),
       m_descLimit(m_contactdescText, FellowTable::kContactDescLimit)
 {
+    CloseOnEscape(this);
     ApplySkin();
     // The defaults, then the types stored so far; when they cannot be read
     // the defaults alone (the error has been shown).
@@ -65,13 +67,17 @@ bool FellowTouchDialog::Save()
         } else {
             m_pk = FellowTable::InsertContact(db, entry);
             // The row exists from here on: saving again updates it.
-            m_isEdit = 1;
+            m_isEdit = m_pk.empty() ? 0 : 1;
         }
     });
     if (!ok)
         return false;
     if (updated && changed == 0) {
         ShowMessage(_(L"这条联系记录已从数据库中删除，更改没有保存。"));
+        return false;
+    }
+    if (!updated && m_pk.empty()) {
+        ShowMessage(_(L"这个联系人已从数据库中删除，联系记录没有保存。"));
         return false;
     }
     m_modified = false;

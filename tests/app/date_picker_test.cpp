@@ -261,7 +261,8 @@ TEST_F(DateField, DaysArePickedFromTheDropDown)
 }
 
 // A day the picker cannot hold (a lunar birthday on the 30th of the second
-// month) shows as text in the UI language's form and holds no date.  The
+// month) shows as text in the UI language's form and holds no date, a
+// stored text that is no day as it is.  The
 // user leaving the field or opening and closing the drop-down keeps it;
 // clearing it or choosing a day is announced; the program's SetValue ends
 // it unannounced.
@@ -307,6 +308,27 @@ TEST_F(DateField, ShowsADayItCannotHoldUntilTheUserChangesIt)
     EXPECT_FALSE(picker->ShowsUnheldDay());
     EXPECT_EQ(picker->GetTextCtrl()->GetValue(), "");
     EXPECT_EQ(announced, (std::vector<std::string>{"none", "1985-03-01"}));
+    announced.clear();
+
+    // A stored text that is no day at all is shown as it is, and kept in
+    // the same way; a blank one is no date.
+    picker->ShowUnheldText(" 1990-13-45 ");
+    EXPECT_TRUE(picker->ShowsUnheldDay());
+    EXPECT_FALSE(picker->GetValue().IsValid());
+    EXPECT_EQ(picker->GetTextCtrl()->GetValue(), "1990-13-45");
+    Type(picker, "1990-13-45", true);
+    DropDown(picker);
+    picker->GetComboCtrl()->HidePopup();
+    Flush();
+    EXPECT_TRUE(picker->ShowsUnheldDay());
+    EXPECT_EQ(picker->GetTextCtrl()->GetValue(), "1990-13-45");
+    EXPECT_TRUE(announced.empty());
+    Type(picker, "", false);
+    EXPECT_FALSE(picker->ShowsUnheldDay());
+    EXPECT_EQ(announced, std::vector<std::string>{"none"});
+    picker->ShowUnheldText(" ");
+    EXPECT_FALSE(picker->ShowsUnheldDay());
+    EXPECT_EQ(picker->GetTextCtrl()->GetValue(), "");
 }
 
 TEST_F(DateField, SkinColourReachesTheTextAndTheDropDown)

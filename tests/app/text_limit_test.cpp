@@ -56,12 +56,17 @@ D* As(wxDialog* d)
     return static_cast<D*>(d);
 }
 
-// A log entry is opened by the contact's log page, which hands it the row.
+// A log entry is opened by the contact's log page, which hands it the row;
+// a new one is saved only for a contact that is there.
 wxDialog* OpenLogEntry(const wxString& pk)
 {
     const wxString contact = "7";
-    if (pk.empty())
+    if (pk.empty()) {
+        EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+            db.ExecuteUpdate("insert or ignore into TFellow(pk) values(" + contact + ")");
+        }));
         return new FellowTouchDialog(nullptr, contact, 0, wxString());
+    }
     std::vector<FellowContactRow> rows;
     EXPECT_TRUE(RunDatabaseAction(
         [&](wxSQLite3Database& db) { FellowTable::ListContacts(db, contact, &rows); }));

@@ -228,8 +228,8 @@ TEST_F(ContactEditor, NoBirthdayStoresNullAndAStoredOneIsKeptOrCleared)
     EXPECT_EQ(row.at("remindingday"), "NULL");
     EXPECT_EQ(row.at("birthdaytype"), "1");
 
-    // A stored birthday whose reminder was postponed: saving starts the
-    // reminder over on the birthday's next day.
+    // A stored birthday whose reminder was postponed: a save that leaves
+    // the birthday alone leaves the reminder where it was put.
     FellowRecord f;
     f.name = L"有生日";
     f.birthday = {1980, 5, 20};
@@ -240,9 +240,8 @@ TEST_F(ContactEditor, NoBirthdayStoresNullAndAStoredOneIsKeptOrCleared)
     Click(d->m_saveButton);
     row = Row(pk);
     EXPECT_EQ(row.at("birthday"), "1980-05-20");
-    EXPECT_EQ(row.at("remindingday"),
-              Text(NextBirthdayReminder({1980, 5, 20}, false, wxDateTime::Today())));
-    EXPECT_EQ(row.at("remindingtime"), "NULL");
+    EXPECT_EQ(row.at("remindingday"), "2001-01-01");
+    EXPECT_EQ(row.at("remindingtime"), "09:30:00");
 
     // Cleared in the picker: NULL again.
     Pick(d->m_birthdayDate, wxInvalidDateTime);
@@ -252,7 +251,7 @@ TEST_F(ContactEditor, NoBirthdayStoresNullAndAStoredOneIsKeptOrCleared)
     EXPECT_EQ(row.at("remindingday"), "NULL");
 
     // A lunar day no Gregorian date has cannot be shown; left alone it is
-    // not lost.
+    // not lost, and gets the reminder day it was stored without.
     Execute("update TFellow set birthday='1984-02-30', birthdaytype=1 where pk=" + pk);
     d = Open(1, pk);
     EXPECT_FALSE(d->m_birthdayDate->GetValue().IsValid());
@@ -265,17 +264,18 @@ TEST_F(ContactEditor, NoBirthdayStoresNullAndAStoredOneIsKeptOrCleared)
 }
 
 // Birthdays stored by other programs or under other rules: a date with a
-// time of day after it is read by its date, and a lunar day that is no
-// Gregorian date stays in the field as text.  Left alone, each is written
-// back as stored, kind included (a lunar 31st too, which cannot be
-// entered); cleared, it goes.
+// time of day after it is read by its date, a lunar day that is no
+// Gregorian date and a text that is no day at all stay in the field as
+// text.  Left alone, each is written back as stored, kind and reminder
+// included (a lunar 31st too, which cannot be entered); cleared or
+// replaced, it goes, and the reminder starts over.
 TEST_F(ContactEditor, StoredBirthdaysThePickerCannotHoldAreKeptOrCleared)
 {
     struct Case {
         const char* what;
         const char* stored;
         bool lunar;
-        bool held;                               // the picker holds the date
+        const wchar_t* shown;                    // as text; nullptr: the picker holds it
         std::function<void(FellowDialog*)> act;  // what the user does
         const char* birthday;                    // then stored: NULL for none
         bool lunarAfter;
@@ -285,23 +285,35 @@ TEST_F(ContactEditor, StoredBirthdaysThePickerCannotHoldAreKeptOrCleared)
         d->m_birthdayDate->GetTextCtrl()->SetValue("");
         Tick(d->m_birthdaytypeCheck, false);
     };
+    const auto replace = [](FellowDialog* d) {
+        d->m_birthdayDate->GetTextCtrl()->SetValue("1985-3-1");
+        TakeTypedDates(d);
+    };
+    // Leaving the field as the user does keeps the text.
+    const auto leave = [](FellowDialog* d) { TakeTypedDates(d); };
     const Case cases[] = {
-        {"a time of day after the date", "1980-05-20 00:00:00", false, true, nullptr, "1980-05-20",
-         false},
-        {"a time of day after the date, cleared", "1980-05-20 00:00:00", false, true,
+        {"a time of day after the date", "1980-05-20 00:00:00", false, nullptr, nullptr,
+         "1980-05-20 00:00:00", false},
+        {"a time of day after the date, cleared", "1980-05-20 00:00:00", false, nullptr,
          [](FellowDialog* d) { Pick(d->m_birthdayDate, wxInvalidDateTime); }, "NULL", false},
-        {"lunar 2-30 left alone", "1985-02-30", true, false, nullptr, "1985-02-30", true},
+        {"lunar 2-30 left alone", "1985-02-30", true, L"1985年02月30日", leave, "1985-02-30", true},
         // The box alone cannot make a solar 2-30 of it.
-        {"lunar 2-30, the box unticked", "1985-02-30", true, false, untick, "1985-02-30", true},
-        {"lunar 2-30 cleared", "1985-02-30", true, false, clear, "NULL", false},
-        {"lunar 2-30 replaced", "1985-02-30", true, false,
-         [](FellowDialog* d) {
-             d->m_birthdayDate->GetTextCtrl()->SetValue("1985-3-1");
-             TakeTypedDates(d);
-         },
-         "1985-03-01", true},
+        {"lunar 2-30, the box unticked", "1985-02-30", true, L"1985年02月30日", untick,
+         "1985-02-30", true},
+        {"lunar 2-30 cleared", "1985-02-30", true, L"1985年02月30日", clear, "NULL", false},
+        {"lunar 2-30 replaced", "1985-02-30", true, L"1985年02月30日", replace, "1985-03-01", true},
+        {"solar 2-30 left alone", "2000-02-30", false, L"2000年02月30日", leave, "2000-02-30",
+         false},
+        {"no month 13", "1990-13-45", false, L"1990-13-45", leave, "1990-13-45", false},
+        {"no month 13, lunar", "1990-13-45", true, L"1990-13-45", untick, "1990-13-45", true},
+        {"no month 13, cleared", "1990-13-45", false, L"1990-13-45", clear, "NULL", false},
+        {"no month 13, replaced", "1990-13-45", false, L"1990-13-45", replace, "1985-03-01",
+         false},
+        {"no day at all", " abc ", false, L"abc", leave, " abc ", false},
+        {"no day at all, replaced", "abc", false, L"abc", replace, "1985-03-01", false},
+        {"no day at all, cleared", "abc", false, L"abc", clear, "NULL", false},
         // Refused when entered, but one stored does not stop the save.
-        {"lunar 1-31 left alone", "1985-01-31", true, true, nullptr, "1985-01-31", true},
+        {"lunar 1-31 left alone", "1985-01-31", true, nullptr, nullptr, "1985-01-31", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -309,17 +321,16 @@ TEST_F(ContactEditor, StoredBirthdaysThePickerCannotHoldAreKeptOrCleared)
         f.name = L"生日";
         const wxString pk = Insert(f);
         Execute(wxString::Format("update TFellow set birthday='%s', birthdaytype=%d, "
-                                 "remindingday='2001-01-01' where pk=%s",
+                                 "remindingday='2001-01-01', remindingtime='08:00:00' where pk=%s",
                                  c.stored, int(c.lunar), pk));
         FellowDialog* d = Open(1, pk);
-        if (c.held) {
+        if (!c.shown) {
             EXPECT_EQ(DayNumbers::FromDate(d->m_birthdayDate->GetValue()),
                       DayNumbers::FromText(c.stored));
         } else {
             EXPECT_TRUE(d->m_birthdayDate->ShowsUnheldDay());
             EXPECT_FALSE(d->m_birthdayDate->GetValue().IsValid());
-            const wxString shown = d->m_birthdayDate->GetTextCtrl()->GetValue();
-            EXPECT_TRUE(shown.Contains("1985") && shown.Contains("30")) << shown;
+            EXPECT_EQ(d->m_birthdayDate->GetTextCtrl()->GetValue(), wxString(c.shown));
         }
         EXPECT_EQ(d->m_birthdaytypeCheck->GetValue(), c.lunar);
         EXPECT_FALSE(d->m_modified);
@@ -331,10 +342,18 @@ TEST_F(ContactEditor, StoredBirthdaysThePickerCannotHoldAreKeptOrCleared)
         EXPECT_EQ(row.at("mobile"), "13800000000");
         EXPECT_EQ(row.at("birthday"), c.birthday);
         EXPECT_EQ(row.at("birthdaytype"), c.lunarAfter ? "1" : "0");
-        EXPECT_EQ(row.at("remindingday"),
-                  Text(NextBirthdayReminder(DayNumbers::FromText(c.birthday), c.lunarAfter,
-                                            wxDateTime::Today())));
+        const bool kept = c.birthday == std::string(c.stored);
+        if (kept) {
+            EXPECT_EQ(row.at("remindingday") + " " + row.at("remindingtime"), "2001-01-01 08:00:00");
+        } else {
+            EXPECT_EQ(row.at("remindingday"),
+                      Text(NextBirthdayReminder(DayNumbers::FromText(c.birthday), c.lunarAfter,
+                                                wxDateTime::Today())));
+            EXPECT_EQ(row.at("remindingtime"), "NULL");
+        }
         EXPECT_EQ(d->m_birthdaytypeCheck->GetValue(), c.lunarAfter);
+        // A text kept is still there for the next save.
+        EXPECT_EQ(d->m_birthdayDate->ShowsUnheldDay(), kept && c.shown);
     }
 }
 
@@ -641,7 +660,179 @@ TEST_F(ContactEditor, AContactNotReadOrGoneIsNeverWritten)
 
 TEST_F(ContactEditor, ContactLogEditorFollowsTheEditorProtocol)
 {
+    // Yes saves an entry: of a contact that is there.
+    const wxString contact = Insert(FellowRecord());
     testsupport::CheckEditorCloseProtocol<FellowTouchDialog>(
-        [](wxWindow* parent) { return new FellowTouchDialog(parent, "7", 0, ""); }, "wn_fellowtouch",
-        wxString(L"联系记录"));
+        [contact](wxWindow* parent) { return new FellowTouchDialog(parent, contact, 0, ""); },
+        "wn_fellowtouch", wxString(L"联系记录"));
+}
+
+// Escape is a close request, as the close box and 关闭 are: an unchanged
+// editor closes, a changed one asks first, and Cancel keeps it open.
+TEST_F(ContactEditor, EscapeClosesBothEditorsAsTheCloseButtonDoes)
+{
+    const wxString contact = Insert(FellowRecord());
+    struct Case {
+        const char* what;
+        std::function<wxDialog*()> make;
+        std::function<void(wxDialog*)> change;
+    };
+    const Case cases[] = {
+        {"contact", [&] { return new FellowDialog(nullptr, 1, contact); },
+         [](wxDialog* d) { Type(static_cast<FellowDialog*>(d)->m_mobileText, "1"); }},
+        {"log entry", [&] { return new FellowTouchDialog(nullptr, contact, 0, ""); },
+         [](wxDialog* d) { static_cast<FellowTouchDialog*>(d)->m_contactdescText->SetValue("1"); }},
+    };
+    const int kEndedByTest = 99;
+    for (const Case& c : cases) {
+        for (const int answer : {0, int(wxID_NO), int(wxID_CANCEL)}) {
+            SCOPED_TRACE(testing::Message() << c.what << " " << answer);
+            Dialogs::Reset();
+            wxDialog* dialog = c.make();
+            Dialogs::Drive([&](wxDialog& d) {
+                if (answer)
+                    c.change(&d);
+                testsupport::PressEscape(d);
+                if (d.IsModal())
+                    d.EndModal(kEndedByTest);
+            });
+            if (answer)
+                Dialogs::Answer(answer);
+            const int result = dialog->ShowModal();
+            EXPECT_EQ(result, answer == wxID_CANCEL ? kEndedByTest : 1);
+            EXPECT_EQ(Dialogs::Messages(), answer ? std::vector<wxString>{L"是否保存更改？"}
+                                                  : std::vector<wxString>{});
+            dialog->Destroy();
+            testsupport::Flush();
+        }
+    }
+}
+
+// Two editors of one contact (the reminders window opens a second one over
+// the first): each save writes only what its own user changed.
+TEST_F(ContactEditor, TwoEditorsOfOneContactEachKeepTheOthersChange)
+{
+    FellowRecord f;
+    f.name = L"两个编辑器";
+    f.mobile = "13000000000";
+    f.nickname = L"旧昵称";
+    const wxString pk = Insert(f);
+    FellowDialog* a = Open(1, pk);
+    FellowDialog* b = Open(1, pk);
+    Type(b->m_mobileText, "13911112222");
+    Click(b->m_saveAndCloseButton);
+    Type(a->m_nicknameText, L"新昵称");
+    Click(a->m_saveButton);
+    auto row = Row(pk);
+    EXPECT_EQ(row.at("mobile"), "13911112222");
+    EXPECT_EQ(row.at("nickname"), wxString(L"新昵称"));
+
+    // A second save of the first editor still leaves the mobile alone; a
+    // field it changes again is its own.
+    Type(a->m_remarkText, L"再存");
+    Click(a->m_saveButton);
+    EXPECT_EQ(Row(pk).at("mobile"), "13911112222");
+    Type(a->m_mobileText, "13800000000");
+    Click(a->m_saveButton);
+    EXPECT_EQ(Row(pk).at("mobile"), "13800000000");
+}
+
+// The reminders put off (后再次提醒我) or clear (清除) a birthday reminder
+// while an editor of the contact is open, or before one is opened: a save
+// that leaves the birthday alone keeps the reminder's day and time as the
+// reminders stored them.  A changed birthday starts it over.
+TEST_F(ContactEditor, ABirthdayReminderPutOffOrClearedIsKeptBySaves)
+{
+    const wxDateTime today = wxDateTime::Today();
+    // Born in a leap year, so that any day, 29 February included, is a
+    // birthday; due today.
+    const DayNumbers birthday{1992, today.GetMonth() + 1, today.GetDay()};
+    const wxString todayText = today.Format("%Y-%m-%d");
+    const wxString nextYear = (today + wxDateSpan::Year()).Format("%Y-%m-%d");
+    struct Case {
+        const char* what;
+        bool openedBefore;  // the editor was open when the reminders wrote
+        wxString day;
+        const char* time;   // "": NULL
+    };
+    const Case cases[] = {
+        {"put off to later today, editor opened after", false, todayText, "23:50:00"},
+        {"put off to later today, editor open beneath", true, todayText, "23:50:00"},
+        {"cleared, editor opened after", false, nextYear, ""},
+        {"cleared, editor open beneath", true, nextYear, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FellowRecord f;
+        f.name = L"生日今天";
+        f.birthday = birthday;
+        const wxString pk = Insert(f);
+        ASSERT_EQ(Row(pk).at("remindingday"), todayText);
+        FellowDialog* d = c.openedBefore ? Open(1, pk) : nullptr;
+        ASSERT_TRUE(RunDatabaseAction(
+            [&](wxSQLite3Database& db) { FellowTable::SetReminder(db, pk, c.day, c.time); }));
+        if (!d)
+            d = Open(1, pk);
+        const wxString stored = c.day + " " + (*c.time ? wxString(c.time) : wxString("NULL"));
+        Type(d->m_remarkText, L"改了备注");
+        Click(d->m_saveButton);
+        auto row = Row(pk);
+        EXPECT_EQ(row.at("remark"), wxString(L"改了备注"));
+        EXPECT_EQ(row.at("remindingday") + " " + row.at("remindingtime"), stored);
+        // The kind ticked and back is no change to the birthday.
+        Tick(d->m_birthdaytypeCheck, true);
+        Tick(d->m_birthdaytypeCheck, false);
+        Click(d->m_saveButton);
+        row = Row(pk);
+        EXPECT_EQ(row.at("remindingday") + " " + row.at("remindingtime"), stored);
+
+        // Another birthday: its own next day, no time.
+        Pick(d->m_birthdayDate, Day(1990, 1, 1));
+        Click(d->m_saveButton);
+        row = Row(pk);
+        EXPECT_EQ(row.at("remindingday"),
+                  Text(NextBirthdayReminder({1990, 1, 1}, false, wxDateTime::Today())));
+        EXPECT_EQ(row.at("remindingtime"), "NULL");
+    }
+}
+
+// A choice stored as NULL or as a text neither language's list has (a file
+// from elsewhere) shows no choice, and a save of another field leaves it as
+// stored.  New contacts keep their defaults.
+TEST_F(ContactEditor, ChoicesStoredAsNullOrAsUnknownTextAreKeptBySaves)
+{
+    for (const char* stored : {"NULL", "'unbekannt'"}) {
+        SCOPED_TRACE(stored);
+        Execute(wxString::Format("insert into TFellow(name,importance,sex,marriage,shengxiao,"
+                                 "constellation,birthday) values('x',%s,%s,%s,%s,%s,NULL)",
+                                 stored, stored, stored, stored, stored));
+        const wxString pk = Keys().back();
+        const auto before = Row(pk);
+        FellowDialog* d = Open(1, pk);
+        for (const ChoiceField& f : kChoiceFields) {
+            SCOPED_TRACE(f.column);
+            EXPECT_EQ((d->*f.control)->GetStringSelection(), "");
+        }
+        Type(d->m_mobileText, "13800000000");
+        Type(d->m_nameText, L"改名");
+        Click(d->m_saveButton);
+        const auto row = Row(pk);
+        EXPECT_EQ(row.at("mobile"), "13800000000");
+        EXPECT_EQ(row.at("name"), wxString(L"改名"));
+        for (const ChoiceField& f : kChoiceFields) {
+            SCOPED_TRACE(f.column);
+            EXPECT_EQ(row.at(f.column), before.at(f.column));
+        }
+        // The columns the editor shows and the user did not touch, all of
+        // them NULL here, stay NULL.
+        for (const char* column : {"nickname", "birthday", "category", "remindingday"}) {
+            SCOPED_TRACE(column);
+            EXPECT_EQ(row.at(column), "NULL");
+        }
+        // One the user picks is written as shown.
+        Choose(d->m_sexChoice, 1);
+        Click(d->m_saveButton);
+        EXPECT_EQ(Row(pk).at("sex"), wxString(L"女"));
+        EXPECT_EQ(Row(pk).at("marriage"), before.at("marriage"));
+    }
 }

@@ -478,6 +478,40 @@ TEST_F(ContactLog, AnEntryGoneOrWithoutAStoredDayIsHandledSafely)
     }
 }
 
+// The contact deleted (by another program on the file) while a new entry
+// of it is being written: the save says so, keeps the text and inserts
+// nothing, as contact numbers are used again and the entry would pass to
+// the next new contact.
+TEST_F(ContactLog, AnEntryOfAContactGoneIsNotInserted)
+{
+    const wxString me = AddContact(L"会被删");
+    Open(me);
+    DriveEntry([&](FellowTouchDialog& e) {
+        Execute("delete from TFellow where pk=" + me);
+        e.m_contactdescText->SetValue(L"没人要的记录");
+        for (wxButton* button : {e.m_saveAndCloseButton, e.m_saveButton, e.m_saveAndNewButton}) {
+            SCOPED_TRACE(button->GetLabel().utf8_string());
+            Dialogs::Answer(wxID_OK);
+            Click(button);
+            ASSERT_TRUE(e.IsModal());
+            EXPECT_TRUE(e.m_modified);
+            EXPECT_EQ(e.m_isEdit, 0);
+            EXPECT_EQ(e.m_contactdescText->GetValue(), wxString(L"没人要的记录"));
+            EXPECT_EQ(Dialogs::Messages().back(),
+                      wxString(L"这个联系人已从数据库中删除，联系记录没有保存。"));
+        }
+        Dialogs::Answer(wxID_NO);
+        Click(e.m_closeButton);
+    });
+    Click(m_editor->m_newButton);
+    EXPECT_EQ(CountEntries(), 0);
+    EXPECT_EQ(Dialogs::Messages().size(), 4u);
+
+    // The next contact takes the number and starts with no log.
+    EXPECT_EQ(AddContact(L"新人"), me);
+    EXPECT_TRUE(Stored(me).empty());
+}
+
 TEST_F(ContactLog, AContactNotReadHasNoLogPage)
 {
     const wxString me = AddContact(L"老王");

@@ -2,6 +2,7 @@
 // contact value in its column and read back, the birthday's reminder day,
 // rows other programs may have written, the pane's search and delete, the
 // contact log's statements and the category and type lists.
+#include <functional>
 #include <map>
 #include <string>
 
@@ -41,11 +42,22 @@ protected:
         return pk;
     }
 
-    int Update(const FellowRecord& f, const wxString& pk, const char* today = "2024-06-01")
+    // Saves `now` over row `pk` as the editor does that read `before`.
+    int Update(const FellowRecord& before, const FellowRecord& now, const wxString& pk,
+               const char* today = "2024-06-01")
     {
         int changed = -1;
-        Run([&](wxSQLite3Database& db) { changed = FellowTable::Update(db, f, pk, Day(today)); });
+        Run([&](wxSQLite3Database& db) {
+            changed = FellowTable::Update(db, before, now, pk, Day(today));
+        });
         return changed;
+    }
+
+    // "remindingday remindingtime" of contact `pk`, "NULL" for NULL.
+    wxString Reminder(const wxString& pk)
+    {
+        const auto row = Row("TFellow", pk);
+        return row.at("remindingday") + " " + row.at("remindingtime");
     }
 
     std::map<std::string, wxString> Row(const char* table, const wxString& pk)
@@ -173,7 +185,7 @@ TEST_F(FellowTableTest, EveryValueLandsInItsColumnAndReadsBack)
     blanks.shengxiao = L"";
     blanks.constellation = L" ";
     blanks.lunarBirthday = true;
-    EXPECT_EQ(Update(blanks, pk), 1);
+    EXPECT_EQ(Update(f, blanks, pk), 1);
     Run([&](wxSQLite3Database& db) { EXPECT_TRUE(FellowTable::Load(db, pk, &back)); });
     EXPECT_EQ(back.importance, wxString(L"       ★  "));
     EXPECT_EQ(back.shengxiao, wxString());
@@ -214,11 +226,13 @@ TEST_F(FellowTableTest, ReminderDayIsTheBirthdaysNextOccurrence)
         EXPECT_EQ(row.at("birthday"), c.birthdayColumn);
         EXPECT_EQ(row.at("remindingday"), c.remindingday);
 
-        // A reminder the reminders moved to later starts over at the next
-        // save: the day computed again, the time cleared.
+        // A reminder the reminders moved to later starts over when the
+        // birthday changes: the day computed again, the time cleared.
         Execute("update TFellow set remindingday='2000-01-01', remindingtime='10:05:00' where pk=" +
                 pk);
-        EXPECT_EQ(Update(f, pk, c.today), 1);
+        FellowRecord before = f;
+        before.birthday = {1970, 1, 1};
+        EXPECT_EQ(Update(before, f, pk, c.today), 1);
         row = Row("TFellow", pk);
         EXPECT_EQ(row.at("birthday"), c.birthdayColumn);
         EXPECT_EQ(row.at("remindingday"), c.remindingday);
@@ -230,7 +244,8 @@ TEST_F(FellowTableTest, RowsWrittenByOthersAndVanishedRows)
 {
     FellowRecord f;
     Run([&](wxSQLite3Database& db) { EXPECT_FALSE(FellowTable::Load(db, "4711", &f)); });
-    EXPECT_EQ(Update(EveryField(), "4711"), 0);
+    EXPECT_EQ(Update(FellowRecord(), EveryField(), "4711"), 0);
+    EXPECT_EQ(Update(EveryField(), EveryField(), "4711"), 0);
     EXPECT_EQ(Count("select count(*) from TFellow"), 0);
 
     // NULL everywhere; a lunar day no Gregorian date has is kept as numbers,
@@ -249,7 +264,64 @@ TEST_F(FellowTableTest, RowsWrittenByOthersAndVanishedRows)
         EXPECT_TRUE(f.lunarBirthday);
         ASSERT_TRUE(FellowTable::Load(db, "7", &f));
         EXPECT_FALSE(f.birthday.IsSet());
+        EXPECT_EQ(f.unreadBirthday, "someday");
     });
+}
+
+// A save writes the columns the user changed and nothing else: what another
+// path stored after the editor read the contact stays, the reminder's day
+// and time included while the birthday and its kind stay the same.
+TEST_F(FellowTableTest, AnUpdateWritesOnlyWhatChangedAndKeepsTheReminderWhileTheBirthdayStays)
+{
+    struct Case {
+        const char* what;
+        const char* storedReminder;  // day and time, as SQL values
+        std::function<void(FellowRecord*)> change;
+        const char* reminder;        // then stored
+    };
+    const auto mobile = [](FellowRecord* f) { f->mobile = "13900000000"; };
+    const Case cases[] = {
+        // 后再次提醒我 to later today, then to after midnight; 清除.
+        {"put off today", "'2024-06-01','15:00:00'", mobile, "2024-06-01 15:00:00"},
+        {"put off to tomorrow", "'2024-06-02','00:05:00'", mobile, "2024-06-02 00:05:00"},
+        {"cleared", "'2025-05-20',NULL", mobile, "2025-05-20 NULL"},
+        // Even a day already passed: the reminder check moves it on.
+        {"passed", "'2001-01-01','09:30:00'", mobile, "2001-01-01 09:30:00"},
+        {"nothing changed", "'2024-06-01','15:00:00'", nullptr, "2024-06-01 15:00:00"},
+        // A birthday written without its reminder day gets one.
+        {"no reminder day", "NULL,NULL", mobile, "2025-05-20 NULL"},
+        {"a reminder day that is no day", "'soon','15:00:00'", mobile, "2025-05-20 NULL"},
+        {"birthday changed", "'2024-06-01','15:00:00'",
+         [](FellowRecord* f) { f->birthday = {1980, 6, 10}; }, "2024-06-10 NULL"},
+        // Lunar 1980-05-20 is next due on lunar 2024-05-20.
+        {"kind changed", "'2024-06-01','15:00:00'",
+         [](FellowRecord* f) { f->lunarBirthday = true; }, "2024-05-20 NULL"},
+        {"birthday cleared", "'2024-06-01','15:00:00'",
+         [](FellowRecord* f) { f->birthday = DayNumbers(); }, "NULL NULL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FellowRecord read = EveryField();  // born 1980-05-20
+        const wxString pk = Insert(read);
+        // Another path writes after the editor read the contact.
+        Execute(wxString::Format("update TFellow set nickname='other', remindingday=%s, "
+                                 "remindingtime=%s where pk=%s",
+                                 wxString(c.storedReminder).BeforeFirst(','),
+                                 wxString(c.storedReminder).AfterFirst(','), pk));
+        const auto before = Row("TFellow", pk);
+        FellowRecord now = read;
+        if (c.change)
+            c.change(&now);
+        EXPECT_EQ(Update(read, now, pk), 1);
+        auto after = Row("TFellow", pk);
+        EXPECT_EQ(Reminder(pk), c.reminder);
+        EXPECT_EQ(after.at("nickname"), "other");
+        EXPECT_EQ(after.at("mobile"), now.mobile);
+        for (const char* column : {"name", "importance", "remark", "category"}) {
+            SCOPED_TRACE(column);
+            EXPECT_EQ(after.at(column), before.at(column));
+        }
+    }
 }
 
 TEST_F(FellowTableTest, PaneSearchesEachFieldBoundAndNullSafe)

@@ -300,9 +300,9 @@ TEST_F(ReminderStore, DueRemindersAreListedWhenPassedBirthdaysCannotMove)
 }
 
 // The contact editor saves a contact on the day its birthday is due: a
-// reminder the user cleared, or put off past midnight, must stay so; one
-// still due, or put off to later today, starts over as due; a changed
-// birthday gets its own next day.
+// reminder the user cleared, or put off past midnight or to later today,
+// must stay so; one still due stays due; a changed birthday gets its own
+// next day.
 TEST_F(ReminderStore, SavingTheContactKeepsADismissedBirthdayAway)
 {
     const wxDateTime now = At("2024-05-03 10:00:00");
@@ -328,19 +328,21 @@ TEST_F(ReminderStore, SavingTheContactKeepsADismissedBirthdayAway)
     // Each saved as the editor saves it: the stored fields, one changed.
     OnDatabase([&](wxSQLite3Database& db) {
         for (const wxString& pk : {cleared, lunarCleared, pastMidnight, laterToday, untouched, changed}) {
-            FellowRecord f;
-            ASSERT_TRUE(FellowTable::Load(db, pk, &f));
+            FellowRecord read;
+            ASSERT_TRUE(FellowTable::Load(db, pk, &read));
+            FellowRecord f = read;
             f.mobile = "13800000000";
             if (pk == changed)
                 f.birthday = {1990, 5, 10};
-            EXPECT_EQ(FellowTable::Update(db, f, pk, now.GetDateOnly()), 1);
+            EXPECT_EQ(FellowTable::Update(db, read, f, pk, now.GetDateOnly()), 1);
         }
     });
     EXPECT_EQ(Reminder("TFellow", cleared), "2025-05-03 NULL");
     EXPECT_EQ(Reminder("TFellow", lunarCleared), "2025-03-25 NULL");
     EXPECT_EQ(Reminder("TFellow", pastMidnight), "2024-05-04 00:05:00");
-    EXPECT_EQ(Reminder("TFellow", laterToday), "2024-05-03 NULL");
+    EXPECT_EQ(Reminder("TFellow", laterToday), "2024-05-03 15:00:00");
     EXPECT_EQ(Reminder("TFellow", changed), "2024-05-10 NULL");
     EXPECT_EQ(Column("TFellow", "mobile", cleared), "13800000000");
-    EXPECT_EQ(DueBirthdayNames(now), (Names{Utf8(L"稍后"), Utf8(L"未动")}));
+    EXPECT_EQ(DueBirthdayNames(now), (Names{Utf8(L"未动")}));
+    EXPECT_EQ(DueBirthdayNames(At("2024-05-03 15:00:00")), (Names{Utf8(L"稍后"), Utf8(L"未动")}));
 }

@@ -209,6 +209,14 @@ bool RemindingDialog::IsReminderRow(const wxTreeItemId& item) const
 void RemindingDialog::UpdateButtons()
 {
     const bool onReminder = IsReminderRow(m_treeList->GetSelection());
+    // 清除 or 后再次提醒我 greys itself out when it took the last row, with
+    // the focus on it; GTK then leaves the window without a focused widget,
+    // and its keys, Escape included, reach nothing.  The list takes over.
+    if (!onReminder) {
+        const wxWindow* focus = FindFocus();
+        if (focus == m_remindLaterButton || focus == m_openItemButton || focus == m_clearButton)
+            m_treeList->SetFocus();
+    }
     m_remindLaterButton->Enable(onReminder);
     m_openItemButton->Enable(onReminder);
     m_clearButton->Enable(onReminder);

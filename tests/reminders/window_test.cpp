@@ -173,6 +173,33 @@ TEST_F(Window, EscapeEndsTheRunAsTheCloseBoxDoes)
     EXPECT_EQ(Outline(), Utf8(L"提醒列表[生日提醒[],任务提醒[写周报]]"));
 }
 
+// 清除 and 后再次提醒我 take the only row away and grey their own button out
+// under the focus; GTK then gives the window's keys to no widget unless the
+// focus moved on.  Escape, as the display delivers it, still ends the run.
+TEST_F(Window, EscapeStillEndsTheRunOnceTheFocusedButtonGreysOut)
+{
+    wxButton* const buttons[] = {m_window->m_clearButton, m_window->m_remindLaterButton};
+    for (wxButton* button : buttons) {
+        SCOPED_TRACE(Utf8(button->GetLabel()));
+        AddTask(L"写周报", 1, Today(), "00:00:00");
+        ASSERT_TRUE(m_window->LoadReminders(wxDateTime::Today()));
+        Dialogs::Drive([&](wxDialog& d) {
+            button->SetFocus();
+            ASSERT_EQ(wxWindow::FindFocus(), button);
+            Click(button);
+            EXPECT_FALSE(button->IsEnabled());
+            EXPECT_EQ(Rows().size(), 0u);
+            testsupport::TypeEscape(&d);
+            if (d.IsModal()) {
+                ADD_FAILURE() << "still open after Escape";
+                d.EndModal(99);
+            }
+        });
+        EXPECT_EQ(m_window->ShowModal(), wxID_CANCEL);
+    }
+    EXPECT_TRUE(Dialogs::Messages().empty());
+}
+
 TEST_F(Window, DueRowsAreNumberedUnderTheirGroups)
 {
     AddContact(L"甲", "1990-05-03", 0, "2024-05-03", "11:00:00");

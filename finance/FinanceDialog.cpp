@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "app/Database.h"
+#include "app/DialogKeys.h"
 #include "app/EditorClose.h"
 #include "app/Messages.h"
 #include "app/SystemSkin.h"
@@ -16,6 +17,7 @@ FinanceDialog::FinanceDialog(wxWindow* parent, int isEdit, const wxString& pk)
       m_amountLimit(m_amountText, kAmountLimit), m_descLimit(m_descText, kDescriptionLimit)
 {
     ApplySkin();
+    CloseOnEscape(this);
     Load();
     // Filling the fields raised their change events; what the form shows
     // now is what is stored.

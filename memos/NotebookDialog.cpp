@@ -8,6 +8,7 @@
 #include <wx/sstream.h>
 
 #include "app/Database.h"
+#include "app/DialogKeys.h"
 #include "app/EditorClose.h"
 #include "app/Messages.h"
 #include "app/SystemSkin.h"
@@ -46,6 +47,7 @@ NotebookDialog::NotebookDialog(wxWindow* parent, int isEdit, const wxString& pk)
       m_isEdit(isEdit), m_pk(pk), m_titleLimit(m_titleText, kTitleLimit)
 {
     ApplySkin();
+    CloseOnEscape(this);
     ShowNow();
     m_categoryCombo->Set(MemoTable::CategoryDefaults().Displayed());
     // Before the control's own key handling, which would type the space.

@@ -154,13 +154,24 @@ TEST_F(MemoEditor, AStoredBodyThatIsPlainTextOpensAsItsText)
     EXPECT_TRUE(Dialogs::Messages().empty());
 }
 
-TEST_F(MemoEditor, DaysAndTimesThatAreNoStoredValuesOpenAsNow)
+// A day or time of day the fields cannot show opens as now and, like one
+// stored with its seconds, is written back as stored while the user leaves
+// it alone.
+TEST_F(MemoEditor, DaysAndTimesTheFieldsCannotShowOpenAsNowAndAreKeptUntilChanged)
 {
     struct Case {
-        const char* beginday;
-        const char* createtime;
+        const char* beginday;    // SQL literal
+        const char* createtime;  // SQL literal
+        const char* storedDay;   // the column's text, "NULL" for NULL
+        const char* storedTime;
+        bool shownAsNow;
     };
-    const Case cases[] = {{"NULL", "NULL"}, {"'2024-02-30'", "'24:61:00'"}, {"'abc'", "''"}};
+    const Case cases[] = {
+        {"NULL", "NULL", "NULL", "NULL", true},
+        {"'2024-02-30'", "'24:61:00'", "2024-02-30", "24:61:00", true},
+        {"'abc'", "''", "abc", "", true},
+        {"'2024-03-06'", "'09:05:30'", "2024-03-06", "09:05:30", false},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.beginday) + " " + c.createtime);
         const wxString pk = InsertPlain(L"坏日期", L"x");
@@ -169,16 +180,32 @@ TEST_F(MemoEditor, DaysAndTimesThatAreNoStoredValuesOpenAsNow)
         const wxDateTime before = wxDateTime::Now();
         NotebookDialog* d = Open(1, pk);
         const wxDateTime after = wxDateTime::Now();
-        EXPECT_TRUE(DayText(d->m_begindayDate) == stored::FormatDay(before)
-                    || DayText(d->m_begindayDate) == stored::FormatDay(after));
-        EXPECT_TRUE(ShownMinutes(d) == Minutes(before) || ShownMinutes(d) == Minutes(after));
-        // Saving writes the day and time shown.
+        if (c.shownAsNow) {
+            EXPECT_TRUE(DayText(d->m_begindayDate) == stored::FormatDay(before)
+                        || DayText(d->m_begindayDate) == stored::FormatDay(after));
+            EXPECT_TRUE(ShownMinutes(d) == Minutes(before) || ShownMinutes(d) == Minutes(after));
+        } else {
+            EXPECT_EQ(DayText(d->m_begindayDate), c.storedDay);
+            EXPECT_EQ(ShownMinutes(d), 9 * 60 + 5);
+        }
+
+        // Another field changed: the day and time stay as stored.
+        d->m_titleText->SetValue(L"新标题");
         Click(d->m_saveButton);
-        EXPECT_EQ(Row(pk)["beginday"], DayText(d->m_begindayDate));
+        EXPECT_EQ(Row(pk)["title"], wxString(L"新标题"));
+        EXPECT_EQ(Row(pk)["beginday"], c.storedDay);
+        EXPECT_EQ(Row(pk)["createtime"], c.storedTime);
+
+        // Set by the user: written as the fields show them.
+        Pick(d->m_begindayDate, stored::ParseDay("2024-05-01"));
+        const int minute = (d->m_minuteSpin->GetValue() + 1) % 60;
+        SpinTo(d->m_minuteSpin, minute);
+        Click(d->m_saveButton);
+        EXPECT_EQ(Row(pk)["beginday"], "2024-05-01");
         EXPECT_EQ(Row(pk)["createtime"],
-                  wxString::Format("%02d:%02d:00", d->m_hourSpin->GetValue(),
-                                   d->m_minuteSpin->GetValue()));
+                  wxString::Format("%02d:%02d:00", d->m_hourSpin->GetValue(), minute));
     }
+    EXPECT_TRUE(Dialogs::Messages().empty());
 }
 
 TEST_F(MemoEditor, AMemoThatCouldNotBeReadIsNeverSavedOver)

@@ -15,7 +15,7 @@
 
 // One memo as the editor writes it.  `desc` is the whole body as the rich-
 // text control's XML document; `descText` its plain text, which the pane
-// searches and summarises.  The two are always written together.
+// searches and summarises.  The two always come from the one body.
 struct MemoRecord {
     wxString title;
     wxString desc;

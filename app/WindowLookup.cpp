@@ -6,15 +6,15 @@
 
 namespace {
 
-wxWindow* FindIn(wxWindow* window, const wxString& name)
+wxWindow* FindIn(wxWindow* window, const wxString& name, const std::function<bool(wxWindow*)>& which)
 {
     // A window closed with Destroy lingers until the next idle time.
     if (window->IsBeingDeleted() || wxTheApp->IsScheduledForDestruction(window))
         return nullptr;
-    if (window->GetName() == name)
+    if (window->GetName() == name && which(window))
         return window;
     for (wxWindow* child : window->GetChildren())
-        if (wxWindow* found = FindIn(child, name))
+        if (wxWindow* found = FindIn(child, name, which))
             return found;
     return nullptr;
 }
@@ -23,8 +23,13 @@ wxWindow* FindIn(wxWindow* window, const wxString& name)
 
 wxWindow* FindWindowNamed(const wxString& name)
 {
+    return FindWindowNamed(name, [](wxWindow*) { return true; });
+}
+
+wxWindow* FindWindowNamed(const wxString& name, const std::function<bool(wxWindow*)>& which)
+{
     for (wxWindow* top : wxTopLevelWindows)
-        if (wxWindow* found = FindIn(top, name))
+        if (wxWindow* found = FindIn(top, name, which))
             return found;
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "app/Database.h"
+#include "app/DialogKeys.h"
 #include "app/EditorClose.h"
 #include "app/Messages.h"
 #include "app/SystemSkin.h"
@@ -16,7 +17,10 @@ FinanceDialog::FinanceDialog(wxWindow* parent, int isEdit, const wxString& pk)
       m_amountLimit(m_amountText, kAmountLimit), m_descLimit(m_descText, kDescriptionLimit)
 {
     ApplySkin();
+    CloseOnEscape(this);
     Load();
+    if (m_isEdit && m_loaded)
+        m_shown = FinanceTable::Columns(ReadForm());
     // Filling the fields raised their change events; what the form shows
     // now is what is stored.
     m_modified = false;
@@ -82,10 +86,11 @@ bool FinanceDialog::Save()
         return false;
     }
 
+    const RowValues columns = FinanceTable::Columns(entry);
     int changed = 1;
     const bool ok = RunDatabaseAction([&](wxSQLite3Database& db) {
         if (m_isEdit) {
-            changed = FinanceTable::Update(db, entry, m_pk);
+            changed = FinanceTable::Update(db, RowValues::Changed(m_shown, columns), m_pk);
         } else {
             m_pk = FinanceTable::Insert(db, entry);
             // The row exists from here on: saving again updates it.
@@ -100,6 +105,7 @@ bool FinanceDialog::Save()
         ShowMessage(_(L"这条收支记录已不在数据库中，没有保存。"));
         return false;
     }
+    m_shown = columns;
     m_modified = false;
     return true;
 }

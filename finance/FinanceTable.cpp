@@ -7,10 +7,9 @@ namespace FinanceTable {
 const char* const LoadStatement =
     "select whichday,type,category,value,desc from TFinance where pk = ?";
 const char* const CategoryStatement = "select distinct category from TFinance limit 30";
+// Its columns in the order of Columns().
 const char* const InsertStatement =
     "insert into TFinance(whichday,type,category,value,desc) values(?,?,?,?,?)";
-const char* const UpdateStatement =
-    "update TFinance set whichday=?,type=?,category=?,value=?,desc=? where pk = ?";
 const char* const DeleteStatement = "delete from TFinance where pk = ?";
 
 // The pane's list.  Every search text is a pattern bound as a value; a NULL
@@ -40,18 +39,6 @@ const ChoiceList& CategoryDefaults()
 }
 
 namespace {
-
-void BindValues(wxSQLite3Statement& st, const FinanceRecord& e)
-{
-    if (e.day.IsValid())
-        st.Bind(1, FormatDay(e.day));
-    else
-        st.BindNull(1);
-    st.Bind(2, e.type);
-    st.Bind(3, e.category);
-    st.Bind(4, e.amount);
-    st.Bind(5, e.desc);
-}
 
 // "%收入%": the type contains it, as the search has always matched.
 wxString Contains(const wxString& text)
@@ -109,17 +96,27 @@ wxArrayString Categories(wxSQLite3Database& db)
 wxString Insert(wxSQLite3Database& db, const FinanceRecord& entry)
 {
     wxSQLite3Statement st = db.PrepareStatement(InsertStatement);
-    BindValues(st, entry);
+    const RowValues columns = Columns(entry);
+    for (size_t i = 0; i < columns.Size(); ++i)
+        columns.Value(i).Bind(st, int(i) + 1);
     st.ExecuteUpdate();
     return db.GetLastRowId().ToString();
 }
 
-int Update(wxSQLite3Database& db, const FinanceRecord& entry, const wxString& pk)
+RowValues Columns(const FinanceRecord& entry)
 {
-    wxSQLite3Statement st = db.PrepareStatement(UpdateStatement);
-    BindValues(st, entry);
-    st.Bind(6, pk);
-    return st.ExecuteUpdate();
+    RowValues columns;
+    columns.Set("whichday", entry.day.IsValid() ? ColumnValue(FormatDay(entry.day)) : ColumnValue());
+    columns.Set("type", entry.type);
+    columns.Set("category", entry.category);
+    columns.Set("value", entry.amount);
+    columns.Set("desc", entry.desc);
+    return columns;
+}
+
+int Update(wxSQLite3Database& db, const RowValues& columns, const wxString& pk)
+{
+    return UpdateRow(db, "TFinance", columns, pk);
 }
 
 int Delete(wxSQLite3Database& db, const wxString& pk)

@@ -11,6 +11,7 @@
 #include <wx/wxsqlite3.h>
 
 #include "app/ChoiceText.h"
+#include "app/RowValues.h"
 
 // What the editor writes.  `type` is the displayed text of the type chosen
 // (or the text stored before, left untouched); `amount` is the text as typed.
@@ -47,7 +48,6 @@ namespace FinanceTable {
 extern const char* const LoadStatement;
 extern const char* const CategoryStatement;
 extern const char* const InsertStatement;
-extern const char* const UpdateStatement;
 extern const char* const DeleteStatement;
 
 // The entry types, "收入" first; the type column holds one of them as it was
@@ -67,8 +67,14 @@ wxArrayString Categories(wxSQLite3Database& db);
 // Inserts the entry; returns the new row's key as text.
 wxString Insert(wxSQLite3Database& db, const FinanceRecord& entry);
 
-// Writes the entry over row `pk`; returns the number of rows changed.
-int Update(wxSQLite3Database& db, const FinanceRecord& entry, const wxString& pk);
+// The entry's columns by name, as Insert writes them: what an update
+// compares (RowValues::Changed) to write only the columns the user changed.
+RowValues Columns(const FinanceRecord& entry);
+
+// Writes `columns` (some of Columns' own) over row `pk`; returns the number
+// of rows matched, 0 when the row is gone, also when there is no column to
+// write.
+int Update(wxSQLite3Database& db, const RowValues& columns, const wxString& pk);
 
 // Returns the number of rows deleted.
 int Delete(wxSQLite3Database& db, const wxString& pk);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <wx/xlocale.h>
+
 namespace money {
 
 namespace {
@@ -59,9 +61,12 @@ Fen LooseFen(const wxString& text)
             i = j;
         }
     }
-    double yuan = 0;
-    if (!text.Mid(start, i - start).ToCDouble(&yuan))
-        return 0;
+    // Read as the C locale's strtod reads it, out of range included: a
+    // number beyond a double is infinity, as the database reads it, and is
+    // capped below like any large amount (ToCDouble calls it no number at
+    // all, and 1e400 counted as 0).  One too small for a double is 0.
+    const wxString number = text.Mid(start, i - start);
+    const double yuan = wxStrtod_l(number.wc_str(), nullptr, wxCLocale);
     const double fen = yuan * 100.0;
     if (!(std::fabs(fen) < double(kMaxFen)))  // also NaN
         return fen < 0 ? -kMaxFen : kMaxFen;

@@ -4,10 +4,9 @@ namespace MemoTable {
 
 const char* const LoadStatement =
     "select title,desc,beginday,category,createtime,desc_text from TMemo where pk = ?";
+// Its columns in the order of Columns().
 const char* const InsertStatement =
     "insert into TMemo(title,desc,beginday,category,desc_text,createtime) values(?,?,?,?,?,?)";
-const char* const UpdateStatement =
-    "update TMemo set title=?,desc=?,beginday=?,category=?,desc_text=?,createtime=? where pk = ?";
 const char* const CategoryStatement = "select distinct category from TMemo limit 30";
 const char* const DeleteStatement = "delete from TMemo where pk = ?";
 
@@ -28,20 +27,6 @@ const char* const ListOrder = " order by beginday asc, createtime asc";
 
 // The XML declaration a document starts with; not a user-visible text.
 const char* const DocumentPrefix = "<?xml";
-
-// Parameters 1-6, in the order of the insert's column list.
-void BindValues(wxSQLite3Statement& st, const MemoRecord& m)
-{
-    st.Bind(1, m.title);
-    st.Bind(2, m.desc);
-    if (m.beginDay.IsValid())
-        st.Bind(3, stored::FormatDay(m.beginDay));
-    else
-        st.BindNull(3);
-    st.Bind(4, m.category);
-    st.Bind(5, m.descText);
-    st.Bind(6, stored::FormatTime(m.createTime));
-}
 
 wxDateTime DayAt(wxSQLite3ResultSet& rs, int column)
 {
@@ -74,17 +59,31 @@ bool Load(wxSQLite3Database& db, const wxString& pk, MemoRecord* memo)
 wxString Insert(wxSQLite3Database& db, const MemoRecord& memo)
 {
     wxSQLite3Statement st = db.PrepareStatement(InsertStatement);
-    BindValues(st, memo);
+    const RowValues columns = Columns(memo);
+    for (size_t i = 0; i < columns.Size(); ++i)
+        columns.Value(i).Bind(st, int(i) + 1);
     st.ExecuteUpdate();
     return db.GetLastRowId().ToString();
 }
 
-int Update(wxSQLite3Database& db, const MemoRecord& memo, const wxString& pk)
+RowValues Columns(const MemoRecord& memo, bool body)
 {
-    wxSQLite3Statement st = db.PrepareStatement(UpdateStatement);
-    BindValues(st, memo);
-    st.Bind(7, pk);
-    return st.ExecuteUpdate();
+    RowValues columns;
+    columns.Set("title", memo.title);
+    if (body)
+        columns.Set("desc", memo.desc);
+    columns.Set("beginday",
+                memo.beginDay.IsValid() ? ColumnValue(stored::FormatDay(memo.beginDay)) : ColumnValue());
+    columns.Set("category", memo.category);
+    if (body)
+        columns.Set("desc_text", memo.descText);
+    columns.Set("createtime", stored::FormatTime(memo.createTime));
+    return columns;
+}
+
+int Update(wxSQLite3Database& db, const RowValues& columns, const wxString& pk)
+{
+    return UpdateRow(db, "TMemo", columns, pk);
 }
 
 void List(wxSQLite3Database& db, const MemoFilter& filter, std::vector<MemoListRow>* rows)

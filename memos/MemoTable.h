@@ -10,11 +10,12 @@
 #include <wx/wxsqlite3.h>
 
 #include "app/ChoiceText.h"
+#include "app/RowValues.h"
 #include "app/StoredValues.h"
 
 // One memo as the editor writes it.  `desc` is the whole body as the rich-
 // text control's XML document; `descText` its plain text, which the pane
-// searches and summarises.  The two are always written together.
+// searches and summarises.  The two always come from the one body.
 struct MemoRecord {
     wxString title;
     wxString desc;
@@ -49,7 +50,6 @@ namespace MemoTable {
 // Statement texts.  Values always travel as bound parameters.
 extern const char* const LoadStatement;
 extern const char* const InsertStatement;
-extern const char* const UpdateStatement;
 extern const char* const CategoryStatement;
 extern const char* const DeleteStatement;
 
@@ -62,9 +62,15 @@ bool Load(wxSQLite3Database& db, const wxString& pk, MemoRecord* memo);
 // Inserts the memo; returns the new row's key as text.
 wxString Insert(wxSQLite3Database& db, const MemoRecord& memo);
 
-// Writes the memo over row `pk`; returns the number of rows changed (0 when
-// the row is gone).
-int Update(wxSQLite3Database& db, const MemoRecord& memo, const wxString& pk);
+// The memo's columns by name, as Insert writes them: what an update
+// compares (RowValues::Changed) to write only the columns the user changed.
+// Without `body`, all but the body's two (desc and desc_text).
+RowValues Columns(const MemoRecord& memo, bool body = true);
+
+// Writes `columns` (some of Columns' own) over row `pk`; returns the number
+// of rows matched, 0 when the row is gone, also when there is no column to
+// write.
+int Update(wxSQLite3Database& db, const RowValues& columns, const wxString& pk);
 
 // The memos that pass `filter`, by day and then time of day, appended to
 // `rows` as they are read (so the rows read before an error stay).

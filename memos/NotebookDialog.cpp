@@ -8,6 +8,7 @@
 #include <wx/sstream.h>
 
 #include "app/Database.h"
+#include "app/DialogKeys.h"
 #include "app/EditorClose.h"
 #include "app/Messages.h"
 #include "app/SystemSkin.h"
@@ -46,6 +47,7 @@ NotebookDialog::NotebookDialog(wxWindow* parent, int isEdit, const wxString& pk)
       m_isEdit(isEdit), m_pk(pk), m_titleLimit(m_titleText, kTitleLimit)
 {
     ApplySkin();
+    CloseOnEscape(this);
     ShowNow();
     m_categoryCombo->Set(MemoTable::CategoryDefaults().Displayed());
     // Before the control's own key handling, which would type the space.
@@ -53,6 +55,8 @@ NotebookDialog::NotebookDialog(wxWindow* parent, int isEdit, const wxString& pk)
                           this);
     EnsureXmlHandler();
     Load();
+    if (m_isEdit && m_loaded)
+        m_shown = MemoTable::Columns(ReadFields(), false);
     // Filling the fields raised change events; what they show now is what is
     // stored.
     m_modified = false;
@@ -145,15 +149,21 @@ void NotebookDialog::ShowBody(const MemoRecord& memo)
     m_descEditor->Refresh(false);
 }
 
-MemoRecord NotebookDialog::ReadForm(bool* ok)
+MemoRecord NotebookDialog::ReadFields() const
 {
     MemoRecord memo;
     memo.title = m_titleText->GetValue();
     memo.category = m_categoryCombo->GetValue();
     memo.beginDay = m_begindayDate->GetValue().GetDateOnly();
-    memo.descText = m_descEditor->GetValue();
     memo.createTime.hour = m_hourSpin->GetValue();
     memo.createTime.minute = m_minuteSpin->GetValue();
+    return memo;
+}
+
+MemoRecord NotebookDialog::ReadForm(bool* ok)
+{
+    MemoRecord memo = ReadFields();
+    memo.descText = m_descEditor->GetValue();
     *ok = WriteDocument(m_descEditor->GetBuffer(), &memo.desc);
     return memo;
 }
@@ -174,12 +184,13 @@ bool NotebookDialog::Save()
         ShowMessage(_(L"记事正文无法转换成保存的格式，没有保存。"));
         return false;
     }
+    const RowValues columns = MemoTable::Columns(memo);
     bool updated = false;
     int changed = 0;
     const bool ok = RunDatabaseAction([&](wxSQLite3Database& db) {
         if (m_isEdit) {
             updated = true;
-            changed = MemoTable::Update(db, memo, m_pk);
+            changed = MemoTable::Update(db, RowValues::Changed(m_shown, columns), m_pk);
         } else {
             m_pk = MemoTable::Insert(db, memo);
             // The row exists from here on: saving again updates it.
@@ -192,6 +203,7 @@ bool NotebookDialog::Save()
         ShowMessage(_(L"这篇记事已从数据库中删除，更改没有保存。"));
         return false;
     }
+    m_shown = columns;
     m_bodyUnread = false;
     m_modified = false;
     return true;

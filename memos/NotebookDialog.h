@@ -98,6 +98,8 @@ private:
     void ShowMemo(const MemoRecord& memo);
     void ShowBody(const MemoRecord& memo);
     void ShowNow();
+    // Every field but the body.
+    MemoRecord ReadFields() const;
     MemoRecord ReadForm(bool* ok);
 
     void Indent(int step);
@@ -108,5 +110,13 @@ private:
     // its plain text instead: saving that unasked would replace the stored
     // document, so nothing is written until the user changes something.
     bool m_bodyUnread = false;
+    // The stored memo's columns as the form showed them at load, or as the
+    // last save wrote them: a save writes only the columns that differ
+    // (what the user changed), so a day or a time of day the fields cannot
+    // show (none, or not in its stored form, or with seconds) stays as
+    // stored.  The load leaves the body out, which is then written by the
+    // first save as it always was: turning a large body into its document
+    // only to compare it would double the time the editor takes to open.
+    RowValues m_shown;
     TextLengthLimit m_titleLimit;
 };

@@ -13,6 +13,7 @@
 #include "app/ListPane.h"
 #include "app/Messages.h"
 #include "app/StoredValues.h"
+#include "app/WindowLookup.h"
 #include "contacts/FellowDialog.h"
 #include "plans/PlanDialog.h"
 #include "reminders/ReminderData.h"
@@ -48,6 +49,22 @@ wxString NumberText(int number)
     char digits[16];
     const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
     return wxString::FromAscii(digits, size_t(end.ptr - digits));
+}
+
+// The open editor of the record behind a reminder, or null.  The reminders
+// window comes up over any open dialog, the editor of that very record
+// included.
+wxWindow* OpenEditorOf(ReminderKind kind, const wxString& key)
+{
+    if (kind == ReminderKind::Birthday)
+        return FindWindowNamed(wxS("wn_fellow"), [&](wxWindow* window) {
+            const auto* editor = dynamic_cast<FellowDialog*>(window);
+            return editor && editor->m_pk == key;
+        });
+    return FindWindowNamed(wxS("wn_plan"), [&](wxWindow* window) {
+        const auto* editor = dynamic_cast<PlanDialog*>(window);
+        return editor && editor->GetPk() == key;
+    });
 }
 
 } // namespace
@@ -209,6 +226,14 @@ bool RemindingDialog::IsReminderRow(const wxTreeItemId& item) const
 void RemindingDialog::UpdateButtons()
 {
     const bool onReminder = IsReminderRow(m_treeList->GetSelection());
+    // 清除 or 后再次提醒我 greys itself out when it took the last row, with
+    // the focus on it; GTK then leaves the window without a focused widget,
+    // and its keys, Escape included, reach nothing.  The list takes over.
+    if (!onReminder) {
+        const wxWindow* focus = FindFocus();
+        if (focus == m_remindLaterButton || focus == m_openItemButton || focus == m_clearButton)
+            m_treeList->SetFocus();
+    }
     m_remindLaterButton->Enable(onReminder);
     m_openItemButton->Enable(onReminder);
     m_clearButton->Enable(onReminder);
@@ -302,6 +327,12 @@ void RemindingDialog::OpenItem(wxTreeItemId item)
     if (!IsReminderRow(item) || !KindOf(m_treeList->GetItemText(item, ColumnKind), &kind))
         return;
     const wxString key = m_treeList->GetItemText(item, ColumnKey);
+    // A second editor of one record would save over what the first one
+    // stored, or the first over it, unseen.
+    if (OpenEditorOf(kind, key)) {
+        ShowMessage(_(L"这一项已经在编辑窗口中打开，请在那里查看或修改。"));
+        return;
+    }
     wxDialog* editor = nullptr;
     if (kind == ReminderKind::Birthday)
         editor = new FellowDialog(this, 1, key);

@@ -188,22 +188,28 @@ TEST_F(FinanceEditor, AStoredEntryIsShownAndWrittenBackUnderEitherLanguage)
 {
     const struct {
         int lang;
-        const wchar_t* stored;   // the type column
+        const wchar_t* stored;   // the type column; null: NULL
         const wchar_t* shown;    // the choice's text
     } cases[] = {
         {kLangChinese, L"收入", L"收入"},
         {kLangChinese, L"Income", L"收入"},
         {kLangEnglish, L"收入", L"Income"},
         {kLangEnglish, L"支出", L"Expense"},
-        // Neither language knows it, or it is empty: no choice is shown,
-        // and the text is kept as it is.
+        // Neither language knows it, it is empty or NULL: no choice is
+        // shown, and the column is kept as it is.
         {kLangChinese, L"借出", L""},
         {kLangChinese, L"", L""},
+        {kLangChinese, nullptr, L""},
+        {kLangEnglish, nullptr, L""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(wxString(c.stored).utf8_string() + " " + std::to_string(c.lang));
+        const wxString stored = c.stored ? wxString(c.stored) : wxString("NULL");
+        SCOPED_TRACE(stored.utf8_string() + " " + std::to_string(c.lang));
         GlobalConfig::SetLanguage(c.lang);
-        const wxString pk = AddEntry("2024-02-29", c.stored, L"工资's", "280.50", L"第一行\n第二行");
+        const wxString pk = AddEntry("2024-02-29", c.stored ? c.stored : L"", L"工资's", "280.50",
+                                     L"第一行\n第二行");
+        if (!c.stored)
+            Execute("update TFinance set type = NULL where pk = " + pk);
         FinanceDialog* d = Open(1, pk);
         EXPECT_TRUE(d->IsLoaded());
         EXPECT_FALSE(d->m_modified);
@@ -215,13 +221,17 @@ TEST_F(FinanceEditor, AStoredEntryIsShownAndWrittenBackUnderEitherLanguage)
         EXPECT_EQ(d->m_descText->GetValue(), wxString(L"第一行\n第二行"));
 
         // Another field changed, the type left alone: it keeps its text.
+        // Only what the user changed is written, so a column written
+        // elsewhere meanwhile stays as that left it.
+        Execute("update TFinance set desc = 'elsewhere' where pk = " + pk);
         d->m_amountText->SetValue("12");
         ASSERT_TRUE(d->Save());
         auto row = Row(pk);
-        EXPECT_EQ(row["type"], wxString(c.stored));
+        EXPECT_EQ(row["type"], stored);
         EXPECT_EQ(row["value"], "12");
         EXPECT_EQ(row["category"], wxString(L"工资's"));
         EXPECT_EQ(row["whichday"], "2024-02-29");
+        EXPECT_EQ(row["desc"], "elsewhere");
 
         // The other type chosen: written as the UI shows it.
         const int other = d->m_typeChoice->GetSelection() == FinanceTable::TypeIncome
@@ -232,12 +242,33 @@ TEST_F(FinanceEditor, AStoredEntryIsShownAndWrittenBackUnderEitherLanguage)
         EXPECT_EQ(Row(pk)["type"], FinanceTable::Types().Displayed(other));
         EXPECT_EQ(Keys().back(), pk);
     }
+    EXPECT_TRUE(Dialogs::Seen().empty());
+}
 
-    // A row without a day keeps the control on today.
+// A row from elsewhere: a day the field cannot show keeps the control on
+// today, and that column, like the NULL category and description, is
+// written back as stored until the user changes it.
+TEST_F(FinanceEditor, StoredColumnsTheFormCannotShowAreKeptUntilChanged)
+{
     GlobalConfig::SetLanguage(kLangChinese);
-    Execute("insert into TFinance(type,value) values('支出','1')");
-    FinanceDialog* d = Open(1, Keys().back());
-    EXPECT_EQ(FinanceTable::FormatDay(d->m_datePicker->GetValue()), Today());
+    for (const char* day : {"NULL", "''", "'2024-13-45'", "'2024-02-30'"}) {
+        SCOPED_TRACE(day);
+        Execute(wxString::Format("insert into TFinance(whichday,type,value) values(%s,'支出','1')", day));
+        const wxString pk = Keys().back();
+        const auto stored = Row(pk);
+        FinanceDialog* d = Open(1, pk);
+        EXPECT_EQ(FinanceTable::FormatDay(d->m_datePicker->GetValue()), Today());
+        EXPECT_EQ(d->m_categoryCombo->GetValue(), "");
+        d->m_amountText->SetValue("2");
+        ASSERT_TRUE(d->Save());
+        auto expected = stored;
+        expected["value"] = "2";
+        EXPECT_EQ(Row(pk), expected);
+
+        Pick(d->m_datePicker, Day("2024-03-01"));
+        ASSERT_TRUE(d->Save());
+        EXPECT_EQ(Row(pk)["whichday"], "2024-03-01");
+    }
     EXPECT_TRUE(Dialogs::Seen().empty());
 }
 
@@ -346,6 +377,55 @@ TEST_F(FinanceEditor, CloseRequestFollowsTheEditorProtocol)
     testsupport::CheckEditorCloseProtocol<FinanceDialog>(
         [](wxWindow* parent) { return new FinanceDialog(parent, 0, ""); }, "wn_finance",
         wxString(L"收支"));
+}
+
+// Escape acts as 关闭 does, typed in a one-line field or in the
+// description.
+TEST_F(FinanceEditor, EscapeClosesAsTheCloseButtonDoes)
+{
+    struct Case {
+        const char* what;
+        bool inDescription;  // else in the amount
+        bool changed;
+        int answer;  // to the question; 0: none expected
+        bool closes;
+        int result;  // of the modal run when it closes
+        const char* stored;  // the amount afterwards
+    };
+    const Case cases[] = {
+        {"unchanged, amount", false, false, 0, true, 1, "5000"},
+        {"unchanged, description", true, false, 0, true, 1, "5000"},
+        {"changed, Cancel", false, true, wxID_CANCEL, false, 0, "5000"},
+        {"changed, No", true, true, wxID_NO, true, 1, "5000"},
+        {"changed, Yes", true, true, wxID_YES, true, 0, "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dialogs::Reset();
+        const wxString pk = AddEntry("2024-03-01", L"收入", L"工资", "5000");
+        FinanceDialog* d = Open(1, pk);
+        bool stillOpen = false;
+        Dialogs::Drive([&](wxDialog& dialog) {
+            wxWindow* focus = c.inDescription ? d->m_descText : d->m_amountText;
+            focus->SetFocus();
+            if (c.changed)
+                d->m_amountText->SetValue("12");
+            testsupport::TypeEscape(&dialog);
+            stillOpen = dialog.IsModal();
+            if (stillOpen)
+                dialog.EndModal(99);
+        });
+        if (c.answer)
+            Dialogs::Answer(c.answer);
+        const int result = d->ShowModal();
+        EXPECT_EQ(stillOpen, !c.closes);
+        if (c.closes) {
+            EXPECT_EQ(result, c.result);
+        }
+        EXPECT_EQ(Dialogs::Messages(),
+                  c.answer ? std::vector<wxString>{kCloseQuestion} : std::vector<wxString>{});
+        EXPECT_EQ(Row(pk)["value"], c.stored);
+    }
 }
 
 TEST_F(FinanceEditor, ClosingAChangedEntryAsks)

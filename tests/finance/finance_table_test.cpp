@@ -55,8 +55,11 @@ TEST_F(FinanceTableTest, AnEntryIsStoredAsTypedAndReadBack)
     e.type = L"支出";
     e.amount = L"";
     ASSERT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
-        EXPECT_EQ(FinanceTable::Update(db, e, pk), 1);
-        EXPECT_EQ(FinanceTable::Update(db, e, "999"), 0);
+        EXPECT_EQ(FinanceTable::Update(db, FinanceTable::Columns(e), pk), 1);
+        EXPECT_EQ(FinanceTable::Update(db, FinanceTable::Columns(e), "999"), 0);
+        // With nothing to write it still tells a row that is gone.
+        EXPECT_EQ(FinanceTable::Update(db, RowValues(), pk), 1);
+        EXPECT_EQ(FinanceTable::Update(db, RowValues(), "999"), 0);
     }));
     auto row = Row(pk);
     EXPECT_EQ(row["whichday"], "NULL");

@@ -90,6 +90,16 @@ TEST(Money, TextsNotWrittenByTheEditorAreReadLikeTheDatabaseReadsThem)
         {L"\uff15", 0},
         {L"1e300", money::kMaxFen},
         {L"-1e300", -money::kMaxFen},
+        // Beyond what a double holds, the database reads infinity: capped
+        // as every large amount is, not read as 0.
+        {L"1e400", money::kMaxFen},
+        {L"-1e400", -money::kMaxFen},
+        {L"99999999999999999999", money::kMaxFen},
+        {L"-99999999999999999999", -money::kMaxFen},
+        // Too small for a double: nothing.
+        {L"1e-400", 0},
+        {L"-1e-400", 0},
+        {L"1e-310", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(S(c.text));

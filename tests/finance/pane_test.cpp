@@ -157,6 +157,28 @@ TEST_F(FinancePaneTest, EitherLanguagesIncomeCountsAsIncome)
     }
 }
 
+// Stored amounts too large for any entry are shown and summed at one cap,
+// whether the number fits a double or not.
+TEST_F(FinancePaneTest, AmountsBeyondAnyEntryAreCappedAlike)
+{
+    AddEntry(MonthDay(0), L"收入", L"", "1e400", L"无穷");
+    AddEntry(MonthDay(0), L"收入", L"", "99999999999999999999", L"二十位");
+    AddEntry(MonthDay(0), L"支出", L"", "-1e400", L"负无穷");
+    Build();
+    const struct {
+        const wchar_t* desc;
+        const char* shown;
+    } rows[] = {
+        {L"无穷", "10000000000000.00"},
+        {L"二十位", "10000000000000.00"},
+        {L"负无穷", "-10000000000000.00"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Tree()->GetItemText(Row(row.desc), FinancePane::ColumnAmount), row.shown);
+    EXPECT_EQ(Totals(), (std::vector<wxString>{L" 20000000000000.00 ", L" -10000000000000.00 ",
+                                               L" 30000000000000.00 "}));
+}
+
 TEST_F(FinancePaneTest, SearchBindsWhatTheUserTyped)
 {
     AddEntry("2024-03-01", L"支出", L"电费", "1", L"电费");

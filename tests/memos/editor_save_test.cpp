@@ -318,7 +318,7 @@ TEST_F(MemoSave, NamesStatementsAndTheDocumentPrefixAreNotTranslated)
         "msgid \"<?xml\"\nmsgstr \"<?XML\"\n\n");
     wxString statements;
     for (const char* sql : {MemoTable::LoadStatement, MemoTable::InsertStatement,
-                            MemoTable::UpdateStatement, MemoTable::CategoryStatement})
+                            MemoTable::CategoryStatement})
         statements += wxString::Format("msgid \"%s\"\nmsgstr \"select broken from Nowhere\"\n\n", sql);
     const wxString poFile = m_folder.File("test.po");
     m_folder.WriteFile("test.po", po + statements);

@@ -46,6 +46,57 @@ TEST_F(MemoEditor, CloseRequestFollowsTheEditorProtocol)
         wxString(L"记事"));
 }
 
+// Escape acts as 关闭 does, typed in a field or in the body (which takes
+// most keys for itself).
+TEST_F(MemoEditor, EscapeClosesAsTheCloseButtonDoes)
+{
+    struct Case {
+        const char* what;
+        bool inBody;  // else in the title
+        bool changed;
+        int answer;   // to the question; 0: none expected
+        bool closes;
+        int result;   // of the modal run when it closes
+        const wchar_t* stored;  // the body's text afterwards
+    };
+    const Case cases[] = {
+        {"unchanged, title", false, false, 0, true, 1, L"原文"},
+        {"unchanged, body", true, false, 0, true, 1, L"原文"},
+        {"changed, Cancel", true, true, wxID_CANCEL, false, 0, L"原文"},
+        {"changed, No", true, true, wxID_NO, true, 1, L"原文"},
+        {"changed, Yes", true, true, wxID_YES, true, 0, L"原文加上"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dialogs::Reset();
+        const wxString pk = InsertPlain(L"标题", L"原文");
+        NotebookDialog* d = Open(1, pk);
+        bool stillOpen = false;
+        Dialogs::Drive([&](wxDialog& dialog) {
+            wxWindow* focus = c.inBody ? static_cast<wxWindow*>(d->m_descEditor) : d->m_titleText;
+            focus->SetFocus();
+            if (c.changed) {
+                d->m_descEditor->SetInsertionPointEnd();
+                d->m_descEditor->WriteText(L"加上");
+            }
+            testsupport::TypeEscape(&dialog);
+            stillOpen = dialog.IsModal();
+            if (stillOpen)
+                dialog.EndModal(99);
+        });
+        if (c.answer)
+            Dialogs::Answer(c.answer);
+        const int result = d->ShowModal();
+        EXPECT_EQ(stillOpen, !c.closes);
+        if (c.closes) {
+            EXPECT_EQ(result, c.result);
+        }
+        EXPECT_EQ(Dialogs::Messages(),
+                  c.answer ? std::vector<wxString>{L"是否保存更改？"} : std::vector<wxString>{});
+        EXPECT_EQ(Row(pk)["desc_text"], wxString(c.stored));
+    }
+}
+
 TEST_F(MemoEditor, ANewMemoOpensOnTodayAtTheCurrentTime)
 {
     InsertPlain(L"旧", L"");
@@ -103,13 +154,24 @@ TEST_F(MemoEditor, AStoredBodyThatIsPlainTextOpensAsItsText)
     EXPECT_TRUE(Dialogs::Messages().empty());
 }
 
-TEST_F(MemoEditor, DaysAndTimesThatAreNoStoredValuesOpenAsNow)
+// A day or time of day the fields cannot show opens as now and, like one
+// stored with its seconds, is written back as stored while the user leaves
+// it alone.
+TEST_F(MemoEditor, DaysAndTimesTheFieldsCannotShowOpenAsNowAndAreKeptUntilChanged)
 {
     struct Case {
-        const char* beginday;
-        const char* createtime;
+        const char* beginday;    // SQL literal
+        const char* createtime;  // SQL literal
+        const char* storedDay;   // the column's text, "NULL" for NULL
+        const char* storedTime;
+        bool shownAsNow;
     };
-    const Case cases[] = {{"NULL", "NULL"}, {"'2024-02-30'", "'24:61:00'"}, {"'abc'", "''"}};
+    const Case cases[] = {
+        {"NULL", "NULL", "NULL", "NULL", true},
+        {"'2024-02-30'", "'24:61:00'", "2024-02-30", "24:61:00", true},
+        {"'abc'", "''", "abc", "", true},
+        {"'2024-03-06'", "'09:05:30'", "2024-03-06", "09:05:30", false},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.beginday) + " " + c.createtime);
         const wxString pk = InsertPlain(L"坏日期", L"x");
@@ -118,16 +180,32 @@ TEST_F(MemoEditor, DaysAndTimesThatAreNoStoredValuesOpenAsNow)
         const wxDateTime before = wxDateTime::Now();
         NotebookDialog* d = Open(1, pk);
         const wxDateTime after = wxDateTime::Now();
-        EXPECT_TRUE(DayText(d->m_begindayDate) == stored::FormatDay(before)
-                    || DayText(d->m_begindayDate) == stored::FormatDay(after));
-        EXPECT_TRUE(ShownMinutes(d) == Minutes(before) || ShownMinutes(d) == Minutes(after));
-        // Saving writes the day and time shown.
+        if (c.shownAsNow) {
+            EXPECT_TRUE(DayText(d->m_begindayDate) == stored::FormatDay(before)
+                        || DayText(d->m_begindayDate) == stored::FormatDay(after));
+            EXPECT_TRUE(ShownMinutes(d) == Minutes(before) || ShownMinutes(d) == Minutes(after));
+        } else {
+            EXPECT_EQ(DayText(d->m_begindayDate), c.storedDay);
+            EXPECT_EQ(ShownMinutes(d), 9 * 60 + 5);
+        }
+
+        // Another field changed: the day and time stay as stored.
+        d->m_titleText->SetValue(L"新标题");
         Click(d->m_saveButton);
-        EXPECT_EQ(Row(pk)["beginday"], DayText(d->m_begindayDate));
+        EXPECT_EQ(Row(pk)["title"], wxString(L"新标题"));
+        EXPECT_EQ(Row(pk)["beginday"], c.storedDay);
+        EXPECT_EQ(Row(pk)["createtime"], c.storedTime);
+
+        // Set by the user: written as the fields show them.
+        Pick(d->m_begindayDate, stored::ParseDay("2024-05-01"));
+        const int minute = (d->m_minuteSpin->GetValue() + 1) % 60;
+        SpinTo(d->m_minuteSpin, minute);
+        Click(d->m_saveButton);
+        EXPECT_EQ(Row(pk)["beginday"], "2024-05-01");
         EXPECT_EQ(Row(pk)["createtime"],
-                  wxString::Format("%02d:%02d:00", d->m_hourSpin->GetValue(),
-                                   d->m_minuteSpin->GetValue()));
+                  wxString::Format("%02d:%02d:00", d->m_hourSpin->GetValue(), minute));
     }
+    EXPECT_TRUE(Dialogs::Messages().empty());
 }
 
 TEST_F(MemoEditor, AMemoThatCouldNotBeReadIsNeverSavedOver)

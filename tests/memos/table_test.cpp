@@ -124,7 +124,7 @@ TEST_F(MemoTableTest, EveryValueGoesToItsColumnAndComesBack)
     m.title = L"改过";
     m.createTime = {0, 0};
     int changed = 0;
-    Run([&](wxSQLite3Database& db) { changed = MemoTable::Update(db, m, pk); });
+    Run([&](wxSQLite3Database& db) { changed = MemoTable::Update(db, MemoTable::Columns(m), pk); });
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(Row(pk)["title"], wxString(L"改过"));
     EXPECT_EQ(Row(pk)["createtime"], "00:00:00");
@@ -133,7 +133,7 @@ TEST_F(MemoTableTest, EveryValueGoesToItsColumnAndComesBack)
     // and a load finds nothing.
     Execute("delete from TMemo");
     Run([&](wxSQLite3Database& db) {
-        changed = MemoTable::Update(db, m, pk);
+        changed = MemoTable::Update(db, MemoTable::Columns(m), pk);
         found = MemoTable::Load(db, pk, &back);
     });
     EXPECT_EQ(changed, 0);

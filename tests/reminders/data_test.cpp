@@ -259,7 +259,7 @@ TEST_F(ReminderStore, MissingIndexesAreMadeWhenTheDatabaseAllows)
 TEST_F(ReminderStore, DueRemindersAreListedWhenPassedBirthdaysCannotMove)
 {
     const wxDateTime now = At("2024-05-03 10:00:00");
-    const wxString task = AddTask(L"任务", 1, "2024-05-03", "09:00:00");
+    AddTask(L"任务", 1, "2024-05-03", "09:00:00");
     AddContact(L"今天", "1990-05-03", 0, "2024-05-03");
     const wxString passed = AddContact(L"过了", "1990-04-01", 0, "2024-04-01");
     const std::string due = Utf8(L"今天 | 任务");
@@ -276,24 +276,7 @@ TEST_F(ReminderStore, DueRemindersAreListedWhenPassedBirthdaysCannotMove)
         EXPECT_EQ(Reminder("TFellow", passed), "2024-04-01 NULL");
         OnDatabase([](wxSQLite3Database& db) { db.ExecuteUpdate("drop trigger refused"); });
     }
-    {
-        SCOPED_TRACE("another connection holds the write lock");
-        // In the rollback journal others still read while a writer holds
-        // its lock, up to its commit; the check's own write waits only a
-        // moment for it.
-        wxSQLite3Database other;
-        OpenDatabase(&other);
-        other.ExecuteUpdate("BEGIN IMMEDIATE");
-        wxSQLite3Statement st = other.PrepareStatement("update TPlan set title=? where pk=?");
-        st.Bind(1, wxString(L"改了"));
-        st.Bind(2, task);
-        st.ExecuteUpdate();
-        st.Finalize();
-        EXPECT_EQ(Listed(now), due);
-        other.Rollback();
-        other.Close();
-        EXPECT_EQ(Reminder("TFellow", passed), "2024-04-01 NULL");
-    }
+    // Another connection holding the write lock: lock_wait_test.
 
     EXPECT_EQ(Listed(now), due);
     EXPECT_EQ(Reminder("TFellow", passed), "2025-04-01 NULL");

@@ -1,11 +1,14 @@
 // Today's reminders window against a real encrypted database: the two
 // groups and their numbered rows, the buttons and the pop-up menu, and what
 // remind me later, clear, clear all and open leave in the tables.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
 
 #include "app/GlobalConfig.h"
+#include "app/ListPane.h"
 #include "contacts/FellowDialog.h"
 #include "plans/PlanDialog.h"
 #include "reminders/ReminderRules.h"
@@ -27,6 +30,7 @@ using testsupport::Tick;
 namespace {
 
 const wxString kAmountMessage = L"请输入 1 到 9999 之间的整数。";
+const wxString kAlreadyOpen = L"这一项已经在编辑窗口中打开，请在那里查看或修改。";
 
 wxString Today()
 {
@@ -171,6 +175,33 @@ TEST_F(Window, EscapeEndsTheRunAsTheCloseBoxDoes)
     EXPECT_EQ(m_window->ShowModal(), wxID_CANCEL);
     EXPECT_FALSE(m_window->IsShown());
     EXPECT_EQ(Outline(), Utf8(L"提醒列表[生日提醒[],任务提醒[写周报]]"));
+}
+
+// 清除 and 后再次提醒我 take the only row away and grey their own button out
+// under the focus; GTK then gives the window's keys to no widget unless the
+// focus moved on.  Escape, as the display delivers it, still ends the run.
+TEST_F(Window, EscapeStillEndsTheRunOnceTheFocusedButtonGreysOut)
+{
+    wxButton* const buttons[] = {m_window->m_clearButton, m_window->m_remindLaterButton};
+    for (wxButton* button : buttons) {
+        SCOPED_TRACE(Utf8(button->GetLabel()));
+        AddTask(L"写周报", 1, Today(), "00:00:00");
+        ASSERT_TRUE(m_window->LoadReminders(wxDateTime::Today()));
+        Dialogs::Drive([&](wxDialog& d) {
+            button->SetFocus();
+            ASSERT_EQ(wxWindow::FindFocus(), button);
+            Click(button);
+            EXPECT_FALSE(button->IsEnabled());
+            EXPECT_EQ(Rows().size(), 0u);
+            testsupport::TypeEscape(&d);
+            if (d.IsModal()) {
+                ADD_FAILURE() << "still open after Escape";
+                d.EndModal(99);
+            }
+        });
+        EXPECT_EQ(m_window->ShowModal(), wxID_CANCEL);
+    }
+    EXPECT_TRUE(Dialogs::Messages().empty());
 }
 
 TEST_F(Window, DueRowsAreNumberedUnderTheirGroups)
@@ -523,4 +554,65 @@ TEST_F(Window, OpenedContactSavedWithAnotherBirthdayIsNoLongerListed)
     EXPECT_EQ(Outline(), Utf8(L"提醒列表[生日提醒[],任务提醒[]]"));
     Flush();
     EXPECT_EQ(wxWindow::FindWindowByName("wn_fellow"), nullptr);
+}
+
+// The reminders window comes up over any open dialog.  打开项目 on a record
+// whose editor is open beneath it opens no second editor of it (the two
+// would save over each other's changes) and says so; another record's
+// editor opens as before.
+TEST_F(Window, OpeningARecordWhoseEditorIsAlreadyOpenOpensNoSecondOne)
+{
+    const wxString birthday = wxString::Format("1992-%s", wxDateTime::Today().Format("%m-%d"));
+    const wxString contact = AddContact(L"甲", birthday, 0, Today());
+    AddContact(L"乙", birthday, 0, Today());
+    const wxString plan = AddTask(L"交报告", 1, Today(), "00:00:00");
+    AddTask(L"开会", 1, Today(), "00:00:00");
+    struct Case {
+        const char* what;
+        std::function<wxDialog*(wxWindow*)> open;  // as the pane opens it
+        const wchar_t* openRow;
+        const wchar_t* otherRow;
+    };
+    const Case cases[] = {
+        {"contact", [&](wxWindow* pane) { return new FellowDialog(pane, 1, contact); }, L"甲", L"乙"},
+        {"plan", [&](wxWindow* pane) { return new PlanDialog(pane, 1, plan, wxString()); }, L"交报告",
+         L"开会"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dialogs::Reset();
+        Dialogs::Drive([&](wxDialog& editor) {
+            ASSERT_TRUE(m_window->LoadReminders(wxDateTime::Today()));
+            Dialogs::Drive([&](wxDialog& reminders) {
+                // The button, the pop-up menu's item and a double click.
+                const std::function<void()> ways[] = {
+                    [&] { Click(m_window->m_openItemButton); },
+                    [&] {
+                        wxCommandEvent menu(wxEVT_MENU, RemindingDialog::ID_OPEN_ITEM);
+                        testsupport::Send(m_window, menu);
+                    },
+                    [&] { SendTree(wxEVT_TREE_ITEM_ACTIVATED, Row(c.openRow)); },
+                };
+                for (const auto& way : ways) {
+                    List()->SelectItem(Row(c.openRow));
+                    Dialogs::Answer(wxID_OK);
+                    way();
+                }
+                List()->SelectItem(Row(c.otherRow));
+                Dialogs::Drive([&](wxDialog& other) {
+                    EXPECT_EQ(other.GetName(), editor.GetName());
+                    EXPECT_NE(&other, &editor);
+                    other.EndModal(1);
+                });
+                Click(m_window->m_openItemButton);
+                reminders.EndModal(0);
+            });
+            m_window->ShowModal();
+            editor.EndModal(1);
+        });
+        listpane::RunEditorOnce(c.open(m_owner));
+        EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>(3, kAlreadyOpen));
+        EXPECT_EQ(Dialogs::Pending(), 0u);
+        Flush();
+    }
 }

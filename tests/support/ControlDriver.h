@@ -3,6 +3,10 @@
 // follow.
 #pragma once
 
+#include <dlfcn.h>
+
+#include <gtest/gtest.h>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -95,6 +99,69 @@ inline void PressEscape(wxDialog& dialog)
     key.SetEventObject(target);
     key.ResumePropagation(wxEVENT_PROPAGATE_MAX);
     target->GetEventHandler()->ProcessEvent(key);
+}
+
+// Escape as the display delivers it: a key press handed to GTK for the
+// top-level window `top`, which passes it to the widget holding the window's
+// focus, and to none at all when that widget was disabled under it (the
+// toolkit's key events, Escape's char hook included, then never come).
+// PressEscape starts from the toolkit's idea of the focus and cannot show
+// that.  GTK's calls are looked up at run time, as in LaidOut; the event's
+// fields are GTK 3's GdkEventKey.
+inline void TypeEscape(wxWindow* top)
+{
+    struct KeyEvent {
+        int type;
+        void* window;
+        signed char sendEvent;
+        unsigned time;
+        unsigned state;
+        unsigned keyval;
+        int length;
+        char* string;
+        unsigned short hardwareKeycode;
+        unsigned char group;
+        unsigned isModifier : 1;
+    };
+    using New = KeyEvent* (*)(int);
+    using Free = void (*)(KeyEvent*);
+    using Dispatch = void (*)(KeyEvent*);
+    using WidgetWindow = void* (*)(void*);
+    using Ref = void* (*)(void*);
+    using NoArgs = void* (*)();
+    using OneArg = void* (*)(void*);
+    using SetDevice = void (*)(KeyEvent*, void*);
+    static const auto newEvent = reinterpret_cast<New>(dlsym(RTLD_DEFAULT, "gdk_event_new"));
+    static const auto freeEvent = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "gdk_event_free"));
+    static const auto dispatch = reinterpret_cast<Dispatch>(dlsym(RTLD_DEFAULT, "gtk_main_do_event"));
+    static const auto widgetWindow = reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto ref = reinterpret_cast<Ref>(dlsym(RTLD_DEFAULT, "g_object_ref"));
+    static const auto display = reinterpret_cast<NoArgs>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
+    static const auto seat = reinterpret_cast<OneArg>(dlsym(RTLD_DEFAULT, "gdk_display_get_default_seat"));
+    static const auto keyboard = reinterpret_cast<OneArg>(dlsym(RTLD_DEFAULT, "gdk_seat_get_keyboard"));
+    static const auto setDevice = reinterpret_cast<SetDevice>(dlsym(RTLD_DEFAULT, "gdk_event_set_device"));
+    if (!newEvent || !freeEvent || !dispatch || !widgetWindow || !ref || !display || !seat ||
+        !keyboard || !setDevice) {
+        ADD_FAILURE() << "GTK's calls not found";
+        return;
+    }
+    void* window = widgetWindow(top->GetHandle());
+    if (!window) {
+        ADD_FAILURE() << "the window is not realized";
+        return;
+    }
+    const int kKeyPress = 8, kKeyRelease = 9;
+    const unsigned kEscape = 0xff1b;
+    const unsigned short kEscapeKeycode = 9;  // the X server's keycode for Escape
+    for (int type : {kKeyPress, kKeyRelease}) {
+        KeyEvent* event = newEvent(type);
+        event->window = ref(window);  // the event's own reference, dropped by free
+        event->keyval = kEscape;
+        event->hardwareKeycode = kEscapeKeycode;
+        setDevice(event, keyboard(seat(display())));
+        dispatch(event);
+        freeEvent(event);
+    }
 }
 
 } // namespace testsupport

@@ -19,8 +19,10 @@ FinanceDialog::FinanceDialog(wxWindow* parent, int isEdit, const wxString& pk)
     ApplySkin();
     CloseOnEscape(this);
     Load();
-    if (m_isEdit && m_loaded)
+    if (m_isEdit && m_loaded) {
         m_shown = FinanceTable::Columns(ReadForm());
+        m_shownAmount = m_amountText->GetValue();
+    }
     // Filling the fields raised their change events; what the form shows
     // now is what is stored.
     m_modified = false;
@@ -80,7 +82,11 @@ bool FinanceDialog::Save()
         return false;
     }
     const FinanceRecord entry = ReadForm();
-    if (!money::IsValidAmount(entry.amount)) {
+    // A stored amount the check would refuse (from another program or an
+    // older version) is no entry of the user's: left alone, it is kept and
+    // does not stop a save of the other fields.
+    const bool amountKept = m_isEdit && entry.amount == m_shownAmount;
+    if (!amountKept && !money::IsValidAmount(entry.amount)) {
         ShowMessage(_(L"输入的金额必须为有效的金额，比如：280.50, 320, 23.08等"));
         m_amountText->SetFocus();
         return false;
@@ -106,6 +112,7 @@ bool FinanceDialog::Save()
         return false;
     }
     m_shown = columns;
+    m_shownAmount = entry.amount;
     m_modified = false;
     return true;
 }

@@ -53,6 +53,7 @@ private:
     // (what the user changed), so a value the form cannot show (a NULL
     // type, a day no date) and a column written elsewhere meanwhile stay.
     RowValues m_shown;
+    wxString m_shownAmount;  // the amount as the form showed it then
     StoredChoice m_type;
     TextLengthLimit m_amountLimit;
     TextLengthLimit m_descLimit;

@@ -99,7 +99,8 @@ TEST_F(TypedTextLimit, AnEditKeepsWhatFitsAndALongerValueNotTypedStaysWhole)
             testsupport::Flush();
         }
         EXPECT_EQ(combo->GetValue(), c.value);
-        if (c.caret >= 0)
+        if (c.caret >= 0) {
             EXPECT_EQ(combo->GetInsertionPoint(), c.caret);
+        }
     }
 }

@@ -272,6 +272,28 @@ TEST_F(FinanceEditor, StoredColumnsTheFormCannotShowAreKeptUntilChanged)
     EXPECT_TRUE(Dialogs::Seen().empty());
 }
 
+TEST_F(FinanceEditor, AStoredAmountTheCheckRefusesIsKeptUntilTheUserTypesOne)
+{
+    for (const wchar_t* amount : {L"1e400", L"-5", L"12345678901"}) {
+        SCOPED_TRACE(wxString(amount).utf8_string());
+        Dialogs::Reset();
+        const wxString pk = AddEntry("2024-02-29", L"支出", L"", amount, L"");
+        FinanceDialog* d = Open(1, pk);
+        d->m_descText->SetValue(L"只改说明");
+        ASSERT_TRUE(d->Save());
+        EXPECT_TRUE(Dialogs::Messages().empty());
+        EXPECT_EQ(Row(pk)["value"], wxString(amount));
+        EXPECT_EQ(Row(pk)["desc"], wxString(L"只改说明"));
+
+        // Typed by the user, an amount is checked as any other.
+        d->m_amountText->SetValue(wxString(amount) + "0");
+        Dialogs::Answer(wxID_OK);
+        EXPECT_FALSE(d->Save());
+        EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{kAmountMessage});
+        EXPECT_EQ(Row(pk)["value"], wxString(amount));
+    }
+}
+
 TEST_F(FinanceEditor, SavingTwiceUpdatesTheOneRowItInserted)
 {
     FinanceDialog* d = Open();

@@ -292,10 +292,11 @@ TEST_F(LongTexts, ANewRecordsFieldsStopAtTheirLimits)
     }
 }
 
-// An amount no longer than its field takes can never be a valid one: shown
-// whole, it is refused with the amount message instead of being saved as
-// the empty amount the blank field used to give.
-TEST_F(LongTexts, AnOverLongAmountIsShownAndRefusedNotBlanked)
+// An amount longer than its field takes can never be a valid one.  Left
+// alone it is kept whole (not the empty amount the blank field used to
+// give) and does not stop a save of the other fields; edited, it is refused
+// with the amount message.
+TEST_F(LongTexts, AnOverLongAmountIsShownAndKeptOrRefusedNotBlanked)
 {
     const Editor& editor = Editors()[3];
     ASSERT_STREQ(editor.table, "TFinance");
@@ -305,6 +306,12 @@ TEST_F(LongTexts, AnOverLongAmountIsShownAndRefusedNotBlanked)
     auto* d = As<FinanceDialog>(Open(editor, pk));
     EXPECT_EQ(d->m_amountText->GetValue(), amount);
     d->m_categoryCombo->SetValue(L"别的");
+    Click(d->m_saveButton);
+    EXPECT_TRUE(Dialogs::Messages().empty());
+    EXPECT_EQ(StoredRow("TFinance", pk).at("value"), amount);
+    EXPECT_EQ(StoredRow("TFinance", pk).at("category"), wxString(L"别的"));
+
+    d->m_amountText->SetValue(amount.Left(amount.length() - 1));
     Dialogs::Answer(wxID_OK);
     Click(d->m_saveButton);
     EXPECT_EQ(Dialogs::Messages(),

@@ -186,9 +186,7 @@ void UI_PlanDialog::BuildBasicPage()
         sizer->Add(m_urgency, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
         const wxArrayString statuses = PlanTable::Statuses();
-        wxArrayString progress;
-        for (int p = 0; p <= 100; p += 10)
-            progress.Add(wxString::Format("%d%%", p));
+        const wxArrayString progress = PlanTable::ProgressList().Displayed();
         m_statusLabel = Label(m_schedulePanel, _(L"状态"));
         m_status = ReadOnlyCombo(m_schedulePanel, wxEmptyString, statuses);
         m_progressLabel = Label(m_schedulePanel, _(L"进度 "));

@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 
 #include "app/Database.h"
+#include "app/DialogKeys.h"
 #include "app/EditorClose.h"
 #include "app/Messages.h"
 #include "app/SystemSkin.h"
@@ -138,6 +139,7 @@ PlanDialog::PlanDialog(wxWindow* parent, int isEdit, const wxString& pk, const w
     // is what is stored.
     m_modified = false;
     m_storedColumns = PlanTable::Columns(ReadForm());
+    CloseOnEscape(this);
 }
 
 PlanDialog::~PlanDialog() = default;

@@ -407,3 +407,52 @@ TEST_F(PlanForm, EscapeClosesAsTheCloseButtonDoes)
         EXPECT_EQ(Keys().size() - before, c.rows);
     }
 }
+
+namespace {
+
+// The words and values of one line of the form, as the user reads it.
+wxString Line(std::initializer_list<wxString> parts)
+{
+    wxString line;
+    for (wxString part : parts) {
+        part.Trim().Trim(false);
+        if (!part.empty())
+            line += (line.empty() ? "" : " ") + part;
+    }
+    return line;
+}
+
+wxString Number(const wxSpinCtrl* spin)
+{
+    return wxString::Format("%d", spin->GetValue());
+}
+
+} // namespace
+
+// The monthly and yearly lines by day read as a sentence in either language.
+// English once read "month(s) on day 1 Day": the calendar's "Day" came in
+// through the one merged catalog.
+TEST_F(PlanForm, TheRecurrenceLinesByDayReadInEitherLanguage)
+{
+    struct {
+        int language;
+        const wchar_t* monthly;
+        const wchar_t* yearly;
+    } const cases[] = {
+        {kLangChinese, L"每 1 个月的第 1 日", L"每年 一月 1 日"},
+        {kLangEnglish, L"Every 1 month(s) on day 1", L"Every year January 1"},
+    };
+    for (const auto& c : cases) {
+        GlobalConfig::SetLanguage(c.language);
+        PlanDialog* d = Open();
+        EXPECT_EQ(Line({d->m_monthlyByDay->GetLabel(), Number(d->m_monthlyEvery1),
+                        d->m_monthlyDayLabel->GetLabel(), Number(d->m_monthlyDay),
+                        d->m_monthlyDayUnitLabel->GetLabel()}),
+                  wxString(c.monthly));
+        EXPECT_EQ(Line({d->m_yearlyByDay->GetLabel(), d->m_yearlyMonth1->GetStringSelection(),
+                        d->m_yearlyDayLabel->GetLabel(), Number(d->m_yearlyDay),
+                        d->m_yearlyDayUnitLabel->GetLabel()}),
+                  wxString(c.yearly));
+    }
+    GlobalConfig::SetLanguage(kLangChinese);
+}

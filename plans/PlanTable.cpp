@@ -87,8 +87,8 @@ wxString InsertRow(wxSQLite3Database& db, const RowValues& columns)
     wxString marks;
     for (size_t i = 0; i < columns.Size(); ++i)
         marks += i ? ",?" : "?";
-    wxSQLite3Statement st =
-        db.PrepareStatement("insert into TPlan(" + ColumnNames(columns) + ") values(" + marks + ")");
+    wxSQLite3Statement st = db.PrepareStatement("insert into TPlan(" + ColumnNames(columns)
+                                                + ") values(" + marks + ")");
     for (size_t i = 0; i < columns.Size(); ++i)
         columns.Value(i).Bind(st, int(i) + 1);
     st.ExecuteUpdate();

@@ -43,10 +43,12 @@ ListRows RowsOf(wxListBox* list)
     using ShownArea = void (*)(void*, GtkRect*);
     using BinToTree = void (*)(void*, int, int, int*, int*);
     using Column = void* (*)(void*, int);
-    static const auto column = reinterpret_cast<Column>(dlsym(RTLD_DEFAULT, "gtk_tree_view_get_column"));
+    static const auto column =
+        reinterpret_cast<Column>(dlsym(RTLD_DEFAULT, "gtk_tree_view_get_column"));
     static const auto path =
         reinterpret_cast<PathFromString>(dlsym(RTLD_DEFAULT, "gtk_tree_path_new_from_string"));
-    static const auto pathFree = reinterpret_cast<PathFree>(dlsym(RTLD_DEFAULT, "gtk_tree_path_free"));
+    static const auto pathFree =
+        reinterpret_cast<PathFree>(dlsym(RTLD_DEFAULT, "gtk_tree_path_free"));
     static const auto rowArea =
         reinterpret_cast<RowArea>(dlsym(RTLD_DEFAULT, "gtk_tree_view_get_background_area"));
     static const auto shownArea =
@@ -602,7 +604,8 @@ TEST_F(PlanPane, TheStatusListShowsEveryRowWhole)
                 << pane->m_status->GetString(n) << ": rows " << rows.rows[n].y << "+"
                 << rows.rows[n].height << " of " << rows.shown.y << "+" << rows.shown.height;
         // Nor does the taller list push the search button off the pane.
-        const wxRect button(pane->m_queryButton->GetScreenPosition(), pane->m_queryButton->GetSize());
+        const wxRect button(pane->m_queryButton->GetScreenPosition(),
+                            pane->m_queryButton->GetSize());
         EXPECT_TRUE(wxRect(pane->GetScreenPosition(), pane->GetSize()).Contains(button));
         m_frame->Destroy();
         m_frame = nullptr;

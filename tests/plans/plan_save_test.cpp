@@ -644,8 +644,9 @@ TEST_F(PlanSave, ASaveKeepsTheReminderThatTheRemindersWindowChanged)
         const char* reminding;
         const char* time;
     } const cases[] = {
-        {"cleared", [](wxSQLite3Database& db, const wxString& pk) { PlanTable::ClearReminder(db, pk); },
-         "0", "00:05:00"},
+        {"cleared",
+         [](wxSQLite3Database& db, const wxString& pk) { PlanTable::ClearReminder(db, pk); }, "0",
+         "00:05:00"},
         {"put off",
          [](wxSQLite3Database& db, const wxString& pk) {
              PlanTable::MoveReminder(db, pk, Today(), "14:37:00");
@@ -662,8 +663,9 @@ TEST_F(PlanSave, ASaveKeepsTheReminderThatTheRemindersWindowChanged)
         const auto dueAtNoon = [&] {
             bool listed = false;
             RunSql([&](wxSQLite3Database& db) {
-                PlanTable::DueReminders(db, Today(), noon,
-                                        [&](const PlanReminder& r) { listed = listed || r.pk == pk; });
+                PlanTable::DueReminders(db, Today(), noon, [&](const PlanReminder& r) {
+                    listed = listed || r.pk == pk;
+                });
             });
             return listed;
         };

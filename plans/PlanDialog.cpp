@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 
 #include "app/Database.h"
+#include "app/DialogKeys.h"
 #include "app/EditorClose.h"
 #include "app/Messages.h"
 #include "app/SystemSkin.h"
@@ -39,8 +40,8 @@ void SelectText(Control* control, const wxString& text)
 }
 
 // The position of the chosen item in `list`.  A stored text in neither
-// language is shown as an extra item after the list's own; the next
-// occurrence then follows the list's first item, as a new plan would.
+// language shows no choice; the next occurrence then follows the list's
+// first item, as a new plan would.
 int ItemIndex(const wxItemContainerImmutable* control, const ChoiceList& list)
 {
     const int selection = control->GetSelection();
@@ -120,6 +121,7 @@ PlanDialog::PlanDialog(wxWindow* parent, int isEdit, const wxString& pk, const w
       m_importantChoice(m_important, PlanTable::ImportanceList()),
       m_urgencyChoice(m_urgency, PlanTable::UrgencyList()),
       m_statusChoice(m_status, PlanTable::StatusList()),
+      m_progressChoice(m_progress, PlanTable::ProgressList()),
       m_monthlySeqChoice(m_monthlySeq, PlanTable::OrdinalList()),
       m_monthlyWeekdayChoice(m_monthlyWeekday, PlanTable::DayChoiceList()),
       m_yearlyMonth1Choice(m_yearlyMonth1, PlanTable::MonthList()),
@@ -136,6 +138,8 @@ PlanDialog::PlanDialog(wxWindow* parent, int isEdit, const wxString& pk, const w
     // Setting texts from code raises change events; what the form shows now
     // is what is stored.
     m_modified = false;
+    m_storedColumns = PlanTable::Columns(ReadForm());
+    CloseOnEscape(this);
 }
 
 PlanDialog::~PlanDialog() = default;
@@ -155,9 +159,10 @@ void PlanDialog::ApplySkin()
 void PlanDialog::ResetForm()
 {
     // A new plan: nothing stored is shown any more.
-    for (StoredChoice* choice : {&m_importantChoice, &m_urgencyChoice, &m_statusChoice, &m_monthlySeqChoice,
-                                 &m_monthlyWeekdayChoice, &m_yearlyMonth1Choice, &m_yearlyMonth2Choice,
-                                 &m_yearlySeqChoice, &m_yearlyWeekdayChoice})
+    for (StoredChoice* choice :
+         {&m_importantChoice, &m_urgencyChoice, &m_statusChoice, &m_progressChoice,
+          &m_monthlySeqChoice, &m_monthlyWeekdayChoice, &m_yearlyMonth1Choice,
+          &m_yearlyMonth2Choice, &m_yearlySeqChoice, &m_yearlyWeekdayChoice})
         choice->Forget();
     const wxDateTime today = wxDateTime::Today();
     m_notebook->SetSelection(0);
@@ -244,7 +249,7 @@ void PlanDialog::ShowRecord(const PlanRecord& p)
     // completed here too, and completing it again adds no second occurrence.
     m_statusChoice.Show(p.status);
     m_statusAtLoad = m_status->GetSelection();
-    SelectText(m_progress, p.progress);
+    m_progressChoice.Show(p.progress);
     m_reminding->SetValue(p.reminding);
     ShowReminder(p.reminding);
     ShowDay(m_remindingDay, p.remindingDay);
@@ -308,7 +313,7 @@ PlanRecord PlanDialog::ReadForm() const
     p.beginTime = ReadTime(m_beginHour, m_beginMinute);
     p.endTime = ReadTime(m_endHour, m_endMinute);
     p.status = m_statusChoice.Value();
-    p.progress = m_progress->GetValue();
+    p.progress = m_progressChoice.Value();
     p.reminding = m_reminding->GetValue();
     p.remindingDay = ReadDay(m_remindingDay);
     p.remindingTime = ReadTime(m_remindHour, m_remindMinute);
@@ -391,12 +396,18 @@ RecurrenceRule PlanDialog::ReadRule() const
 
 bool PlanDialog::Save()
 {
+    return Store(Write::Changes);
+}
+
+bool PlanDialog::Store(Write what)
+{
     TakeTypedDates(this);
     if (m_isEdit && !m_loaded) {
         ShowMessage(_(L"这个计划没有从数据库中读出，不能保存。"));
         return false;
     }
     const PlanRecord plan = ReadForm();
+    const RowValues columns = PlanTable::Columns(plan);
     const int status = m_status->GetSelection();
     const bool completesRepeat =
         status == kStatusDone && m_statusAtLoad != kStatusDone && plan.repeat;
@@ -405,9 +416,16 @@ bool PlanDialog::Save()
         next = FindNextOccurrence(ReadRule(), plan.beginDay, plan.endDay, plan.remindingDay,
                                   m_rcounted);
 
+    bool gone = false;
     const bool ok = RunDatabaseAction([&](wxSQLite3Database& db) {
         if (m_isEdit) {
-            PlanTable::Update(db, plan, m_pk);
+            const RowValues written =
+                what == Write::WholeForm ? columns : RowValues::Changed(m_storedColumns, columns);
+            // A plan deleted meanwhile stays deleted: its next occurrence
+            // would bring it back as a new row.
+            gone = PlanTable::Update(db, written, m_pk) == 0;
+            if (gone)
+                return;
         } else {
             m_pk = PlanTable::Insert(db, plan);
             // The row exists from here on: whatever follows, saving again
@@ -426,6 +444,10 @@ bool PlanDialog::Save()
             PlanTable::InsertOccurrence(db, occurrence);
         }
     });
+    if (gone) {
+        ShowMessage(_(L"这个计划已从数据库中删除，更改没有保存。"));
+        return false;
+    }
     // A count that stopped the chain stays counted; an occurrence that could
     // not be stored is not, so saving again inserts it with the same count.
     if (completesRepeat && (ok || !next.exists))
@@ -435,6 +457,7 @@ bool PlanDialog::Save()
     // The saved status is the one the next save compares with, so saving a
     // completed plan again does not insert its next occurrence twice.
     m_statusAtLoad = status;
+    m_storedColumns = columns;
     m_modified = false;
     return true;
 }
@@ -484,7 +507,7 @@ bool PlanDialog::Complete()
         return true;
     m_status->SetSelection(kStatusDone);
     m_progress->SetSelection(kProgressFull);
-    return Save();
+    return Store(Write::WholeForm);
 }
 
 bool PlanDialog::ConfirmClose()

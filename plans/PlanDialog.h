@@ -20,16 +20,21 @@ public:
     void CheckDateRange(wxCommandEvent& event);
     bool ConfirmClose();
 
-    // Writes the form to the database (update or insert) and, for a repeating
-    // plan completed since it was loaded, inserts the next occurrence.  False
-    // when nothing could be stored (already reported to the user): the form
-    // keeps its edits and stays unsaved.
+    // Stores the form: a new plan is inserted; of a stored plan only the
+    // fields the user changed since the editor read it (or last saved it)
+    // are written, so what another path stored meanwhile (the reminders
+    // window clears or puts off the reminder, a second editor saves another
+    // field) stays.  For a repeating plan completed since it was loaded, the
+    // next occurrence is inserted.  False when nothing could be stored, the
+    // plan deleted meanwhile included (already reported to the user): the
+    // form keeps its edits and stays unsaved.
     bool Save();
 
-    // Marks the loaded plan done (status and 100%) and saves it, which
-    // inserts the next occurrence of a repeating plan.  A plan already done,
-    // or one that could not be read, is left as it is.  False when the save
-    // failed.
+    // Marks the loaded plan done (status and 100%) and writes the whole form
+    // back, which brings recurrence values outside the controls' ranges
+    // within them, and inserts the next occurrence of a repeating plan.  A
+    // plan already done, or one that could not be read, is left as it is.
+    // False when the save failed.
     bool Complete();
 
     // False for a stored plan that could not be read, which must never be
@@ -64,6 +69,8 @@ protected:
     void OnCloseButton(wxCommandEvent& event) override;
 
 private:
+    enum class Write { Changes, WholeForm };
+    bool Store(Write what);
     void Load();
     void ShowRecord(const PlanRecord& plan);
     PlanRecord ReadForm() const;
@@ -77,6 +84,7 @@ private:
     StoredChoice m_importantChoice;
     StoredChoice m_urgencyChoice;
     StoredChoice m_statusChoice;
+    StoredChoice m_progressChoice;
     StoredChoice m_monthlySeqChoice;
     StoredChoice m_monthlyWeekdayChoice;
     StoredChoice m_yearlyMonth1Choice;
@@ -89,6 +97,9 @@ private:
     wxString m_parentPk;
     int m_rcounted = 0;
     int m_statusAtLoad = 1;
+    // The form's values as columns when the plan was read or last saved: a
+    // save writes the columns that differ from them.
+    RowValues m_storedColumns;
     bool m_modified = false;
     bool m_loaded = false;
     TextLengthLimit m_titleLimit;

@@ -3,35 +3,11 @@
 #include <wx/intl.h>
 
 #include "app/Database.h"
+#include "app/RowValues.h"
 
 namespace PlanTable {
 
-#define PLAN_COLUMNS                                                                          \
-    "title,desc,important,urgency,beginday,endday,begintime,endtime,status,progress,"         \
-    "reminding,remindingday,remindingtime,category,repeat,repeatetype,rbeginday,rendday,"     \
-    "rcount,rscopetype,d_value,w_value,w_w1,m_type,m_value1,m_dayvalue,m_value2,m_seq,"      \
-    "m_wvalue,y_type,y_value1,y_dayvalue,y_value2,y_seq,y_wvalue,nofify_popwindow,"          \
-    "notify_audio,w_w2,w_w3,w_w4,w_w5,w_w6,w_w7"
-
-#define PLAN_ASSIGNMENTS                                                                      \
-    "title=?,desc=?,important=?,urgency=?,beginday=?,endday=?,begintime=?,endtime=?,"         \
-    "status=?,progress=?,reminding=?,remindingday=?,remindingtime=?,category=?,repeat=?,"     \
-    "repeatetype=?,rbeginday=?,rendday=?,rcount=?,rscopetype=?,d_value=?,w_value=?,w_w1=?,"   \
-    "m_type=?,m_value1=?,m_dayvalue=?,m_value2=?,m_seq=?,m_wvalue=?,y_type=?,y_value1=?,"     \
-    "y_dayvalue=?,y_value2=?,y_seq=?,y_wvalue=?,nofify_popwindow=?,notify_audio=?,w_w2=?,"    \
-    "w_w3=?,w_w4=?,w_w5=?,w_w6=?,w_w7=?"
-
-#define Q10 "?,?,?,?,?,?,?,?,?,?,"
-#define PLAN_PLACEHOLDERS Q10 Q10 Q10 Q10 "?,?,?"
-
-const char* const LoadStatement =
-    "select " PLAN_COLUMNS ",rcounted,parent from TPlan where pk=?";
 const char* const CategoryStatement = "select distinct category from TPlan limit 30";
-const char* const InsertStatement =
-    "insert into TPlan(" PLAN_COLUMNS ",parent) values(" PLAN_PLACEHOLDERS ",?)";
-const char* const UpdateStatement = "update TPlan set " PLAN_ASSIGNMENTS " where pk = ?";
-const char* const InsertOccurrenceStatement =
-    "insert into TPlan(" PLAN_COLUMNS ",parent,rcounted) values(" PLAN_PLACEHOLDERS ",?,?)";
 
 // The pane's list.  Every text is a pattern bound as a value; a NULL title or
 // status counts as empty, so such a row is listed when nothing is searched.
@@ -65,72 +41,58 @@ const char* const MoveReminderStatement =
     "update TPlan set remindingday=?, remindingtime=? where pk = ?";
 const char* const ClearReminderStatement = "update TPlan set reminding=? where pk = ?";
 
-#undef PLAN_COLUMNS
-#undef PLAN_ASSIGNMENTS
-#undef Q10
-#undef PLAN_PLACEHOLDERS
-
 namespace {
 
 // Days and times are bound as their stored texts.  Binding a time through a
 // wxDateTime would put it on today's date, where a daylight-saving gap can
 // move the hour.
-void BindDay(wxSQLite3Statement& st, int index, const wxDateTime& day)
+ColumnValue DayValue(const wxDateTime& day)
 {
-    if (day.IsValid())
-        st.Bind(index, FormatDay(day));
-    else
-        st.BindNull(index);
+    return day.IsValid() ? ColumnValue(FormatDay(day)) : ColumnValue();
 }
 
-void BindTime(wxSQLite3Statement& st, int index, const TimeOfDay& time)
+ColumnValue TimeValue(const TimeOfDay& time)
 {
-    st.Bind(index, FormatTime(time));
+    return ColumnValue(FormatTime(time));
 }
 
-// Parameters 1-43, in the order of the column list.
-void BindValues(wxSQLite3Statement& st, const PlanRecord& p)
+ColumnValue NumberValue(int number)
 {
-    int i = 1;
-    st.Bind(i++, p.title);
-    st.Bind(i++, p.desc);
-    st.Bind(i++, p.important);
-    st.Bind(i++, p.urgency);
-    BindDay(st, i++, p.beginDay);
-    BindDay(st, i++, p.endDay);
-    BindTime(st, i++, p.beginTime);
-    BindTime(st, i++, p.endTime);
-    st.Bind(i++, p.status);
-    st.Bind(i++, p.progress);
-    st.BindBool(i++, p.reminding);
-    BindDay(st, i++, p.remindingDay);
-    BindTime(st, i++, p.remindingTime);
-    st.Bind(i++, p.category);
-    st.BindBool(i++, p.repeat);
-    st.Bind(i++, p.repeatType);
-    BindDay(st, i++, p.rangeBeginDay);
-    BindDay(st, i++, p.rangeEndDay);
-    st.Bind(i++, p.rangeCount);
-    st.Bind(i++, p.rangeScopeType);
-    st.Bind(i++, p.dailyEvery);
-    st.Bind(i++, p.weeklyEvery);
-    st.BindBool(i++, p.weekdays[0]);
-    st.Bind(i++, p.monthlyType);
-    st.Bind(i++, p.monthlyEvery1);
-    st.Bind(i++, p.monthlyDay);
-    st.Bind(i++, p.monthlyEvery2);
-    st.Bind(i++, p.monthlySeq);
-    st.Bind(i++, p.monthlyWeekday);
-    st.Bind(i++, p.yearlyType);
-    st.Bind(i++, p.yearlyMonth1);
-    st.Bind(i++, p.yearlyDay);
-    st.Bind(i++, p.yearlyMonth2);
-    st.Bind(i++, p.yearlySeq);
-    st.Bind(i++, p.yearlyWeekday);
-    st.BindBool(i++, p.notifyPopWindow);
-    st.BindBool(i++, p.notifyAudio);
-    for (int d = 1; d < 7; ++d)
-        st.BindBool(i++, p.weekdays[d]);
+    return ColumnValue::Integer(number);
+}
+
+ColumnValue FlagValue(bool flag)
+{
+    return ColumnValue::Integer(flag ? 1 : 0);
+}
+
+// A choice column holds the chosen item's text; a record that holds none
+// (a NULL column read as the empty text) keeps none.
+ColumnValue ChoiceValue(const wxString& text)
+{
+    return ColumnValue::TextOrNull(text);
+}
+
+wxString ColumnNames(const RowValues& columns)
+{
+    wxString names;
+    for (size_t i = 0; i < columns.Size(); ++i)
+        names += (i ? "," : "") + wxString::FromUTF8(columns.Column(i));
+    return names;
+}
+
+// Inserts `columns` as a new row; returns its key as text.
+wxString InsertRow(wxSQLite3Database& db, const RowValues& columns)
+{
+    wxString marks;
+    for (size_t i = 0; i < columns.Size(); ++i)
+        marks += i ? ",?" : "?";
+    wxSQLite3Statement st = db.PrepareStatement("insert into TPlan(" + ColumnNames(columns)
+                                                + ") values(" + marks + ")");
+    for (size_t i = 0; i < columns.Size(); ++i)
+        columns.Value(i).Bind(st, int(i) + 1);
+    st.ExecuteUpdate();
+    return db.GetLastRowId().ToString();
 }
 
 int IntOrZero(wxSQLite3ResultSet& rs, int column)
@@ -190,6 +152,13 @@ const ChoiceList& StatusList()
     return list;
 }
 
+const ChoiceList& ProgressList()
+{
+    static const ChoiceList list{L"0%",  L"10%", L"20%", L"30%", L"40%", L"50%",
+                                 L"60%", L"70%", L"80%", L"90%", L"100%"};
+    return list;
+}
+
 const ChoiceList& ImportanceList()
 {
     static const ChoiceList list{L"重要", L"不重要"};
@@ -227,9 +196,58 @@ wxArrayString Statuses()
     return StatusList().Displayed();
 }
 
+RowValues Columns(const PlanRecord& p)
+{
+    RowValues v;
+    v.Set("title", p.title);
+    v.Set("desc", p.desc);
+    v.Set("important", ChoiceValue(p.important));
+    v.Set("urgency", ChoiceValue(p.urgency));
+    v.Set("beginday", DayValue(p.beginDay));
+    v.Set("endday", DayValue(p.endDay));
+    v.Set("begintime", TimeValue(p.beginTime));
+    v.Set("endtime", TimeValue(p.endTime));
+    v.Set("status", ChoiceValue(p.status));
+    v.Set("progress", ChoiceValue(p.progress));
+    v.Set("reminding", FlagValue(p.reminding));
+    v.Set("remindingday", DayValue(p.remindingDay));
+    v.Set("remindingtime", TimeValue(p.remindingTime));
+    v.Set("category", p.category);
+    v.Set("repeat", FlagValue(p.repeat));
+    v.Set("repeatetype", NumberValue(p.repeatType));
+    v.Set("rbeginday", DayValue(p.rangeBeginDay));
+    v.Set("rendday", DayValue(p.rangeEndDay));
+    v.Set("rcount", NumberValue(p.rangeCount));
+    v.Set("rscopetype", NumberValue(p.rangeScopeType));
+    v.Set("d_value", NumberValue(p.dailyEvery));
+    v.Set("w_value", NumberValue(p.weeklyEvery));
+    v.Set("w_w1", FlagValue(p.weekdays[0]));
+    v.Set("m_type", NumberValue(p.monthlyType));
+    v.Set("m_value1", NumberValue(p.monthlyEvery1));
+    v.Set("m_dayvalue", NumberValue(p.monthlyDay));
+    v.Set("m_value2", NumberValue(p.monthlyEvery2));
+    v.Set("m_seq", ChoiceValue(p.monthlySeq));
+    v.Set("m_wvalue", ChoiceValue(p.monthlyWeekday));
+    v.Set("y_type", NumberValue(p.yearlyType));
+    v.Set("y_value1", ChoiceValue(p.yearlyMonth1));
+    v.Set("y_dayvalue", NumberValue(p.yearlyDay));
+    v.Set("y_value2", ChoiceValue(p.yearlyMonth2));
+    v.Set("y_seq", ChoiceValue(p.yearlySeq));
+    v.Set("y_wvalue", ChoiceValue(p.yearlyWeekday));
+    v.Set("nofify_popwindow", FlagValue(p.notifyPopWindow));
+    v.Set("notify_audio", FlagValue(p.notifyAudio));
+    static const char* const laterWeekdays[] = {"w_w2", "w_w3", "w_w4", "w_w5", "w_w6", "w_w7"};
+    for (int d = 1; d < 7; ++d)
+        v.Set(laterWeekdays[d - 1], FlagValue(p.weekdays[d]));
+    return v;
+}
+
 bool Load(wxSQLite3Database& db, const wxString& pk, PlanRecord* plan)
 {
-    wxSQLite3Statement st = db.PrepareStatement(LoadStatement);
+    // The columns that Columns() writes, read back in its order.
+    static const wxString statement =
+        "select " + ColumnNames(Columns(PlanRecord())) + ",rcounted,parent from TPlan where pk=?";
+    wxSQLite3Statement st = db.PrepareStatement(statement);
     st.Bind(1, pk);
     wxSQLite3ResultSet rs = st.ExecuteQuery();
     if (!rs.NextRow())
@@ -294,19 +312,14 @@ std::vector<wxString> Categories(wxSQLite3Database& db)
 
 wxString Insert(wxSQLite3Database& db, const PlanRecord& plan)
 {
-    wxSQLite3Statement st = db.PrepareStatement(InsertStatement);
-    BindValues(st, plan);
-    st.Bind(44, plan.parent);
-    st.ExecuteUpdate();
-    return db.GetLastRowId().ToString();
+    RowValues row = Columns(plan);
+    row.Set("parent", plan.parent);
+    return InsertRow(db, row);
 }
 
-int Update(wxSQLite3Database& db, const PlanRecord& plan, const wxString& pk)
+int Update(wxSQLite3Database& db, const RowValues& columns, const wxString& pk)
 {
-    wxSQLite3Statement st = db.PrepareStatement(UpdateStatement);
-    BindValues(st, plan);
-    st.Bind(44, pk);
-    return st.ExecuteUpdate();
+    return UpdateRow(db, "TPlan", columns, pk);
 }
 
 void List(wxSQLite3Database& db, const PlanFilter& filter, std::vector<PlanListRow>* rows)
@@ -375,12 +388,10 @@ std::vector<wxString> DeleteWithDescendants(wxSQLite3Database& db, const wxStrin
 
 wxString InsertOccurrence(wxSQLite3Database& db, const PlanRecord& plan)
 {
-    wxSQLite3Statement st = db.PrepareStatement(InsertOccurrenceStatement);
-    BindValues(st, plan);
-    st.Bind(44, plan.parent);
-    st.Bind(45, plan.rcounted);
-    st.ExecuteUpdate();
-    return db.GetLastRowId().ToString();
+    RowValues row = Columns(plan);
+    row.Set("parent", plan.parent);
+    row.Set("rcounted", ColumnValue::Integer(plan.rcounted));
+    return InsertRow(db, row);
 }
 
 } // namespace PlanTable

@@ -13,6 +13,7 @@
 #include <wx/wxsqlite3.h>
 
 #include "app/ChoiceText.h"
+#include "app/RowValues.h"
 #include "app/StoredValues.h"
 
 // The 43 values the editor writes, then `parent` and `rcounted`.  Dates are
@@ -96,14 +97,15 @@ struct PlanReminder {
 namespace PlanTable {
 
 // Statement texts.  Values always travel as bound parameters.
-extern const char* const LoadStatement;
 extern const char* const CategoryStatement;
-extern const char* const InsertStatement;
-extern const char* const UpdateStatement;
-extern const char* const InsertOccurrenceStatement;
 extern const char* const DueRemindersStatement;
 extern const char* const MoveReminderStatement;
 extern const char* const ClearReminderStatement;
+
+// The 43 values the editor writes, by column: the one list of them that
+// loading, inserting and updating a plan all follow.  A choice column holds
+// the chosen item's text, or NULL where the record holds none.
+RowValues Columns(const PlanRecord& plan);
 
 // The plan with key `pk`; false when there is no such row.
 bool Load(wxSQLite3Database& db, const wxString& pk, PlanRecord* plan);
@@ -114,9 +116,10 @@ std::vector<wxString> Categories(wxSQLite3Database& db);
 // Inserts the plan under `plan.parent`; returns the new row's key as text.
 wxString Insert(wxSQLite3Database& db, const PlanRecord& plan);
 
-// Writes the 43 editable values over row `pk`; `parent` and `rcounted` stay.
-// Returns the number of rows changed.
-int Update(wxSQLite3Database& db, const PlanRecord& plan, const wxString& pk);
+// Writes `columns` (those of Columns() or some of them) over row `pk`;
+// `parent` and `rcounted` stay.  With no column it only asks whether the row
+// is there.  Returns the number of rows matched: 0 when the plan is gone.
+int Update(wxSQLite3Database& db, const RowValues& columns, const wxString& pk);
 
 // Inserts the next occurrence of a repeating plan, `rcounted` included.
 wxString InsertOccurrence(wxSQLite3Database& db, const PlanRecord& plan);
@@ -146,6 +149,7 @@ int ClearReminder(wxSQLite3Database& db, const wxString& pk);
 // The fixed lists whose chosen item a plan stores as its displayed text, in
 // the order of the editor's lists.
 const ChoiceList& StatusList();      // 未开始 ... 已完成 (position 5: completed)
+const ChoiceList& ProgressList();    // 0% ... 100% in steps of ten
 const ChoiceList& ImportanceList();  // 重要, 不重要
 const ChoiceList& UrgencyList();     // 紧急, 不紧急
 const ChoiceList& OrdinalList();     // 第一个 ... 最后一个

@@ -52,6 +52,14 @@ wxComboBox* ReadOnlyCombo(wxWindow* parent, const wxString& value, const wxArray
     return combo;
 }
 
+// The word after a day of the month ("第 3 日"), which English leaves out.
+// The calendar's "日" is another word (a day of its own, "Day"), and the
+// catalogs of all parts are merged into one: the context keeps them apart.
+wxString DayOfMonthUnit()
+{
+    return wxGETTEXT_IN_CONTEXT("day of the month", L"日");
+}
+
 // GTK clips a spin control given less than its natural width (and warns),
 // so every spin control takes its natural size.
 wxSpinCtrl* Spin(wxWindow* parent, int min, int max, int initial)
@@ -186,9 +194,7 @@ void UI_PlanDialog::BuildBasicPage()
         sizer->Add(m_urgency, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
         const wxArrayString statuses = PlanTable::Statuses();
-        wxArrayString progress;
-        for (int p = 0; p <= 100; p += 10)
-            progress.Add(wxString::Format("%d%%", p));
+        const wxArrayString progress = PlanTable::ProgressList().Displayed();
         m_statusLabel = Label(m_schedulePanel, _(L"状态"));
         m_status = ReadOnlyCombo(m_schedulePanel, wxEmptyString, statuses);
         m_progressLabel = Label(m_schedulePanel, _(L"进度 "));
@@ -363,7 +369,7 @@ void UI_PlanDialog::BuildRepeatPage()
             m_monthlyEvery1 = Spin(m_monthlyPanel, 1, 11, 3);
             m_monthlyDayLabel = Label(m_monthlyPanel, _(L"个月的第"));
             m_monthlyDay = Spin(m_monthlyPanel, 1, 28, 2);
-            m_monthlyDayUnitLabel = Label(m_monthlyPanel, _(L"日"));
+            m_monthlyDayUnitLabel = Label(m_monthlyPanel, DayOfMonthUnit());
             m_monthlyEvery2 = Spin(m_monthlyPanel, 1, 11, 3);
             m_monthlyWeekdayLabel = Label(m_monthlyPanel, _(L"个月的"));
             m_monthlySeq = Choice(m_monthlyPanel, PlanTable::OrdinalList().Displayed(), 0);
@@ -401,7 +407,7 @@ void UI_PlanDialog::BuildRepeatPage()
             m_yearlyMonth1 = Choice(m_yearlyPanel, PlanTable::MonthList().Displayed(), 0);
             m_yearlyDayLabel = Label(m_yearlyPanel, wxEmptyString);
             m_yearlyDay = Spin(m_yearlyPanel, 1, 28, 3);
-            m_yearlyDayUnitLabel = Label(m_yearlyPanel, _(L"日"));
+            m_yearlyDayUnitLabel = Label(m_yearlyPanel, DayOfMonthUnit());
             m_yearlyMonth2 = Choice(m_yearlyPanel, PlanTable::MonthList().Displayed(), 0);
             m_yearlyWeekdayLabel = Label(m_yearlyPanel, _(L"的"));
             m_yearlySeq = Choice(m_yearlyPanel, PlanTable::OrdinalList().Displayed(), 0);

@@ -1,5 +1,7 @@
 #include "plans/UI_PlanPanel.h"
 
+#include <algorithm>
+
 #include <wx/intl.h>
 
 #include "app/EventLinks.h"
@@ -14,6 +16,30 @@ using form::Label;
 using form::OptionalDayPicker;
 using form::Panel;
 using form::TitledBox;
+
+namespace {
+
+// GTK draws a list box's row as a line of its text with 3 pixels above and
+// below (the cell's padding and the row separator), inside a frame of one
+// pixel; room for a few more is left for a theme that pads more.
+const int kRowPadding = 6;
+const int kListFrame = 2 + 4;
+
+// Makes `list` tall enough to show each of its rows whole.  Its best height
+// allows the letter X plus 4 pixels a row, which GTK's rows exceed: the
+// search's status list cut its fifth row in half and hid the last.  Each
+// row is measured by its own text, whose font a Chinese text may take from
+// a taller fallback.
+void FitRows(wxListBox* list)
+{
+    int height = kListFrame;
+    for (unsigned n = 0; n < list->GetCount(); ++n)
+        height += std::max(list->GetCharHeight(), list->GetTextExtent(list->GetString(n)).y)
+                  + kRowPadding;
+    list->SetMinSize(wxSize(-1, height));
+}
+
+} // namespace
 
 UI_PlanPanel::UI_PlanPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                            const wxSize& size, long style)
@@ -110,11 +136,12 @@ void UI_PlanPanel::BuildSearchSide()
         m_toDayLabel = Label(m_queryPanel, _(L"截止日期"));
         m_toDay = OptionalDayPicker(m_queryPanel);
         m_statusLabel = Label(m_queryPanel, _(L"状态"));
-        m_status = new wxListBox(m_queryPanel, wxID_ANY, wxDefaultPosition, wxSize(-1, 110), 0,
+        m_status = new wxListBox(m_queryPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0,
                                  nullptr, 0);
         // The empty item stands for any status.
         m_status->Append(wxString());
         m_status->Append(PlanTable::Statuses());
+        FitRows(m_status);
         m_queryPadLabel = Label(m_queryPanel, wxS("MyLabel"));
         m_queryPadLabel->Hide();
         m_queryButton = Button(m_queryPanel, _(L"查询"), 1006);

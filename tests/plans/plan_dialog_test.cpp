@@ -365,3 +365,94 @@ TEST_F(PlanForm, CancelAtTheQuestionRefusesACloseRequest)
     EXPECT_EQ(unchanged->ShowModal(), 1);
     EXPECT_TRUE(Dialogs::Messages().empty());
 }
+
+// Escape, sent as the toolkit delivers it (to the focused control, passed up
+// to the dialog), closes the editor as 关闭 does: at once when nothing
+// changed, asking first when something did.
+TEST_F(PlanForm, EscapeClosesAsTheCloseButtonDoes)
+{
+    struct {
+        const char* what;
+        bool change;
+        int answer;  // to the question; 0: none expected
+        int code;    // -1: still open
+        size_t rows;
+    } const cases[] = {
+        {"unchanged closes at once", false, 0, 1, 0},
+        {"changed, yes saves and closes", true, wxID_YES, 0, 1},
+        {"changed, no closes without saving", true, wxID_NO, 1, 0},
+        {"changed, cancel keeps it open", true, wxID_CANCEL, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dialogs::Reset();
+        const size_t before = Keys().size();
+        PlanDialog* d = Open();
+        bool stillOpen = false;
+        Dialogs::Drive([&](wxDialog& shown) {
+            if (c.change)
+                d->m_title->SetValue(L"买菜");
+            d->m_title->SetFocus();
+            if (c.answer)
+                Dialogs::Answer(c.answer);
+            testsupport::PressEscape(shown);
+            stillOpen = d->IsModal();
+            if (stillOpen)
+                d->EndModal(99);
+        });
+        const int code = d->ShowModal();
+        EXPECT_EQ(stillOpen, c.code == -1);
+        EXPECT_EQ(code, c.code == -1 ? 99 : c.code);
+        EXPECT_EQ(Dialogs::Messages().size(), c.answer ? 1u : 0u);
+        EXPECT_EQ(Keys().size() - before, c.rows);
+    }
+}
+
+namespace {
+
+// The words and values of one line of the form, as the user reads it.
+wxString Line(std::initializer_list<wxString> parts)
+{
+    wxString line;
+    for (wxString part : parts) {
+        part.Trim().Trim(false);
+        if (!part.empty())
+            line += (line.empty() ? "" : " ") + part;
+    }
+    return line;
+}
+
+wxString Number(const wxSpinCtrl* spin)
+{
+    return wxString::Format("%d", spin->GetValue());
+}
+
+} // namespace
+
+// The monthly and yearly lines by day read as a sentence in either language.
+// English once read "month(s) on day 1 Day": the calendar's "Day" came in
+// through the one merged catalog.
+TEST_F(PlanForm, TheRecurrenceLinesByDayReadInEitherLanguage)
+{
+    struct {
+        int language;
+        const wchar_t* monthly;
+        const wchar_t* yearly;
+    } const cases[] = {
+        {kLangChinese, L"每 1 个月的第 1 日", L"每年 一月 1 日"},
+        {kLangEnglish, L"Every 1 month(s) on day 1", L"Every year January 1"},
+    };
+    for (const auto& c : cases) {
+        GlobalConfig::SetLanguage(c.language);
+        PlanDialog* d = Open();
+        EXPECT_EQ(Line({d->m_monthlyByDay->GetLabel(), Number(d->m_monthlyEvery1),
+                        d->m_monthlyDayLabel->GetLabel(), Number(d->m_monthlyDay),
+                        d->m_monthlyDayUnitLabel->GetLabel()}),
+                  wxString(c.monthly));
+        EXPECT_EQ(Line({d->m_yearlyByDay->GetLabel(), d->m_yearlyMonth1->GetStringSelection(),
+                        d->m_yearlyDayLabel->GetLabel(), Number(d->m_yearlyDay),
+                        d->m_yearlyDayUnitLabel->GetLabel()}),
+                  wxString(c.yearly));
+    }
+    GlobalConfig::SetLanguage(kLangChinese);
+}

@@ -1,6 +1,8 @@
 // The plan pane against a real encrypted database: the task tree, the
 // search, the commands from the buttons, the tree and the pop-up menu, and
 // what each leaves in the table.
+#include <dlfcn.h>
+
 #include <wx/calctrl.h>
 #include <wx/filefn.h>
 
@@ -20,6 +22,57 @@ const Buttons kAllOff = {false, false, false, false};
 void ClickQuery(PlanPanel* pane)
 {
     Click(pane->m_queryButton);
+}
+
+// The rows of a list box as GTK lays them out, and the part of the list it
+// shows, in one frame of reference: the toolkit offers no rectangle of a
+// list box's item under GTK, so the tree view underneath is asked.
+struct ListRows {
+    wxRect shown;
+    std::vector<wxRect> rows;
+};
+
+ListRows RowsOf(wxListBox* list)
+{
+    struct GtkRect {
+        int x, y, width, height;
+    };
+    using PathFromString = void* (*)(const char*);
+    using PathFree = void (*)(void*);
+    using RowArea = void (*)(void*, void*, void*, GtkRect*);
+    using ShownArea = void (*)(void*, GtkRect*);
+    using BinToTree = void (*)(void*, int, int, int*, int*);
+    using Column = void* (*)(void*, int);
+    static const auto column =
+        reinterpret_cast<Column>(dlsym(RTLD_DEFAULT, "gtk_tree_view_get_column"));
+    static const auto path =
+        reinterpret_cast<PathFromString>(dlsym(RTLD_DEFAULT, "gtk_tree_path_new_from_string"));
+    static const auto pathFree =
+        reinterpret_cast<PathFree>(dlsym(RTLD_DEFAULT, "gtk_tree_path_free"));
+    static const auto rowArea =
+        reinterpret_cast<RowArea>(dlsym(RTLD_DEFAULT, "gtk_tree_view_get_background_area"));
+    static const auto shownArea =
+        reinterpret_cast<ShownArea>(dlsym(RTLD_DEFAULT, "gtk_tree_view_get_visible_rect"));
+    static const auto binToTree = reinterpret_cast<BinToTree>(
+        dlsym(RTLD_DEFAULT, "gtk_tree_view_convert_bin_window_to_tree_coords"));
+    ListRows rows;
+    if (!column || !path || !pathFree || !rowArea || !shownArea || !binToTree) {
+        ADD_FAILURE() << "no GTK tree view functions";
+        return rows;
+    }
+    GtkRect shown;
+    shownArea(list->m_treeview, &shown);
+    rows.shown = wxRect(shown.x, shown.y, shown.width, shown.height);
+    for (unsigned n = 0; n < list->GetCount(); ++n) {
+        void* at = path(std::to_string(n).c_str());
+        GtkRect row;
+        rowArea(list->m_treeview, at, column(list->m_treeview, 0), &row);
+        pathFree(at);
+        int x = 0, y = 0;
+        binToTree(list->m_treeview, row.x, row.y, &x, &y);
+        rows.rows.emplace_back(x, y, row.width, row.height);
+    }
+    return rows;
 }
 
 } // namespace
@@ -529,4 +582,34 @@ TEST_F(PlanPane, TabReleasedInTheCalendarGoesToToday)
         testsupport::Flush();
         EXPECT_EQ(FocusIn(m_frame), pane->m_todayButton->GetHandle()) << from->GetName().utf8_string();
     }
+}
+
+// The search's status list shows every status whole, without scrolling:
+// its height once left 已推迟 cut in half and 已完成 below the fold.
+TEST_F(PlanPane, TheStatusListShowsEveryRowWhole)
+{
+    for (int language : {kLangChinese, kLangEnglish}) {
+        SCOPED_TRACE(language == kLangChinese ? "Chinese" : "English");
+        GlobalConfig::SetLanguage(language);
+        PlanPanel* pane = Build();
+        // The tree view lays out its rows at idle time after the frame.
+        ListRows rows;
+        EXPECT_TRUE(testsupport::WaitUntil([&] {
+            rows = RowsOf(pane->m_status);
+            return rows.shown.height > 0 && !rows.rows.empty() && rows.rows.back().height > 0;
+        }));
+        ASSERT_EQ(rows.rows.size(), 7u);
+        for (size_t n = 0; n < rows.rows.size(); ++n)
+            EXPECT_TRUE(rows.shown.Contains(rows.rows[n]))
+                << pane->m_status->GetString(n) << ": rows " << rows.rows[n].y << "+"
+                << rows.rows[n].height << " of " << rows.shown.y << "+" << rows.shown.height;
+        // Nor does the taller list push the search button off the pane.
+        const wxRect button(pane->m_queryButton->GetScreenPosition(),
+                            pane->m_queryButton->GetSize());
+        EXPECT_TRUE(wxRect(pane->GetScreenPosition(), pane->GetSize()).Contains(button));
+        m_frame->Destroy();
+        m_frame = nullptr;
+        testsupport::Flush();
+    }
+    GlobalConfig::SetLanguage(kLangChinese);
 }

@@ -165,7 +165,7 @@ TEST_F(PlanSave, TheTableKeepsEveryValueInItsColumn)
     PlanRecord other = StoredPlan();
     other.endDay = wxInvalidDateTime;
     ASSERT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
-        EXPECT_EQ(PlanTable::Update(db, other, pk), 1);
+        EXPECT_EQ(PlanTable::Update(db, PlanTable::Columns(other), pk), 1);
     }));
     auto row = Row(pk);
     EXPECT_EQ(row["title"], wxString(L"周会"));
@@ -628,4 +628,208 @@ TEST_F(PlanSave, SaveAndNewStartsAFreshPlanUnderTheSameParent)
     EXPECT_EQ(Row(keys[2])["beginday"], "2024-05-02");
     EXPECT_EQ(Row(keys[2])["parent"], "5");
     EXPECT_EQ(Row(keys[2])["rcounted"], "1");
+}
+
+// The minute's reminder check brings 今日提醒 up over an open editor; its
+// 清除 (and 全部清除) and 后再次提醒我 write the plan beneath it.  The
+// editor's later save writes what the user changed there, not the reminder
+// it read: a cleared reminder written back would come due again at the next
+// minute, one put off would come back before its time.
+TEST_F(PlanSave, ASaveKeepsTheReminderThatTheRemindersWindowChanged)
+{
+    const wxString noon = "12:00:00";
+    struct Case {
+        const char* what;
+        std::function<void(wxSQLite3Database&, const wxString&)> meanwhile;
+        const char* reminding;
+        const char* time;
+    } const cases[] = {
+        {"cleared",
+         [](wxSQLite3Database& db, const wxString& pk) { PlanTable::ClearReminder(db, pk); }, "0",
+         "00:05:00"},
+        {"put off",
+         [](wxSQLite3Database& db, const wxString& pk) {
+             PlanTable::MoveReminder(db, pk, Today(), "14:37:00");
+         },
+         "1", "14:37:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlanRecord due = StoredPlan();
+        due.reminding = true;
+        due.remindingDay = wxDateTime::Today();
+        due.remindingTime = {0, 5};
+        const wxString pk = Insert(due);
+        const auto dueAtNoon = [&] {
+            bool listed = false;
+            RunSql([&](wxSQLite3Database& db) {
+                PlanTable::DueReminders(db, Today(), noon, [&](const PlanReminder& r) {
+                    listed = listed || r.pk == pk;
+                });
+            });
+            return listed;
+        };
+        ASSERT_TRUE(dueAtNoon());
+
+        PlanDialog* d = Open(1, pk);
+        RunSql([&](wxSQLite3Database& db) { c.meanwhile(db, pk); });
+        d->m_title->SetValue(L"改了标题");
+        ASSERT_TRUE(d->Save());
+        auto row = Row(pk);
+        EXPECT_EQ(row["title"], wxString(L"改了标题"));
+        EXPECT_EQ(row["reminding"], c.reminding);
+        EXPECT_EQ(row["remindingday"], Today());
+        EXPECT_EQ(row["remindingtime"], c.time);
+        EXPECT_FALSE(dueAtNoon());
+
+        // Saved again, with another change: still kept.
+        d->m_desc->SetValue(L"又改了描述");
+        ASSERT_TRUE(d->Save());
+        EXPECT_FALSE(dueAtNoon());
+    }
+}
+
+// 打开项目 in 今日提醒 opens a second editor of a plan whose editor may be
+// open already.  Each save writes its own editor's changes and leaves the
+// other's, counting from what it stored itself the last time.
+TEST_F(PlanSave, TwoEditorsOfOnePlanKeepEachOthersChanges)
+{
+    const wxString pk = Insert(StoredPlan());
+    PlanDialog* first = Open(1, pk);
+    PlanDialog* second = Open(1, pk);
+    second->m_desc->SetValue(L"第二个编辑器写的");
+    Choose(second->m_urgency, 1);
+    ASSERT_TRUE(second->Save());
+    first->m_title->SetValue(L"第一个编辑器写的");
+    ASSERT_TRUE(first->Save());
+    auto row = Row(pk);
+    EXPECT_EQ(row["title"], wxString(L"第一个编辑器写的"));
+    EXPECT_EQ(row["desc"], wxString(L"第二个编辑器写的"));
+    EXPECT_EQ(row["urgency"], wxString(L"不紧急"));
+
+    second->m_title->SetValue(L"标题又改了");
+    ASSERT_TRUE(second->Save());
+    first->m_category->SetValue(L"工作");
+    ASSERT_TRUE(first->Save());
+    row = Row(pk);
+    EXPECT_EQ(row["title"], wxString(L"标题又改了"));
+    EXPECT_EQ(row["category"], wxString(L"工作"));
+    EXPECT_EQ(row["desc"], wxString(L"第二个编辑器写的"));
+}
+
+// A plan deleted while its editor was open (by another program on the file)
+// is not reported saved, and completing it does not bring it back as its
+// next occurrence: the user is told, and the editor keeps the text.
+TEST_F(PlanSave, APlanDeletedUnderItsEditorIsNeitherSavedNorBroughtBack)
+{
+    const wxString gone = L"这个计划已从数据库中删除，更改没有保存。";
+    struct Case {
+        const char* what;
+        std::function<void(PlanDialog*)> edit;
+    } const cases[] = {
+        {"title changed", [](PlanDialog* d) { d->m_title->SetValue(L"改过的标题"); }},
+        {"nothing changed", [](PlanDialog*) {}},
+        {"repeating plan completed", [](PlanDialog* d) {
+             d->m_title->SetValue(L"改过的标题");
+             Choose(d->m_status, 5);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dialogs::Reset();
+        const wxString pk = Insert(RepeatingPlan());
+        PlanDialog* d = Open(1, pk);
+        c.edit(d);
+        const wxString shown = d->m_title->GetValue();
+        const bool modified = d->IsModified();
+        Execute("delete from TPlan where pk = " + pk);
+        bool stillOpen = false;
+        Dialogs::Drive([&](wxDialog&) {
+            Dialogs::Answer(wxID_OK);
+            Click(d->m_saveAndCloseButton);
+            stillOpen = d->IsModal();
+            d->EndModal(99);
+        });
+        EXPECT_EQ(d->ShowModal(), 99);
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{gone});
+        EXPECT_EQ(d->m_title->GetValue(), shown);
+        EXPECT_EQ(d->IsModified(), modified);
+        EXPECT_TRUE(Keys().empty());
+    }
+
+    // The pane's 完成 on a plan gone between its reading and its writing.
+    Dialogs::Reset();
+    const wxString pk = Insert(RepeatingPlan());
+    PlanDialog* d = Open(1, pk);
+    Execute("delete from TPlan where pk = " + pk);
+    Dialogs::Answer(wxID_OK);
+    EXPECT_FALSE(d->Complete());
+    EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{gone});
+    EXPECT_TRUE(Keys().empty());
+}
+
+// A choice stored as NULL or as a text in neither language's list (a file
+// from elsewhere, an older version) shows no choice, and a save of another
+// field writes it back as stored; so does completing the plan, for every
+// choice but the status and progress that completing sets.
+TEST_F(PlanSave, ChoicesTheEditorCannotShowAreKeptAsStored)
+{
+    struct Field {
+        const char* column;
+        std::function<wxItemContainer*(PlanDialog*)> control;
+    } const fields[] = {
+        {"important", [](PlanDialog* d) { return d->m_important; }},
+        {"urgency", [](PlanDialog* d) { return d->m_urgency; }},
+        {"status", [](PlanDialog* d) { return d->m_status; }},
+        {"progress", [](PlanDialog* d) { return d->m_progress; }},
+        {"m_seq", [](PlanDialog* d) { return d->m_monthlySeq; }},
+        {"m_wvalue", [](PlanDialog* d) { return d->m_monthlyWeekday; }},
+        {"y_value1", [](PlanDialog* d) { return d->m_yearlyMonth1; }},
+        {"y_value2", [](PlanDialog* d) { return d->m_yearlyMonth2; }},
+        {"y_seq", [](PlanDialog* d) { return d->m_yearlySeq; }},
+        {"y_wvalue", [](PlanDialog* d) { return d->m_yearlyWeekday; }},
+    };
+    for (const char* stored : {"NULL", "Blocked"}) {
+        for (const Field& f : fields) {
+            SCOPED_TRACE(std::string(f.column) + " " + stored);
+            const wxString pk = Insert(StoredPlan());
+            const wxString value = stored == std::string("NULL") ? "NULL" : "'Blocked'";
+            Execute(wxString("update TPlan set ") + f.column + " = " + value + " where pk = " + pk);
+
+            PlanDialog* d = Open(1, pk);
+            wxItemContainer* control = f.control(d);
+            EXPECT_EQ(control->GetSelection(), wxNOT_FOUND);
+            if (auto* text = dynamic_cast<wxTextEntry*>(control)) {
+                EXPECT_EQ(text->GetValue(), "");
+            }
+            EXPECT_FALSE(d->IsModified());
+            d->m_title->SetValue(L"只改了标题");
+            ASSERT_TRUE(d->Save());
+            auto row = Row(pk);
+            EXPECT_EQ(row[f.column], wxString(stored));
+            EXPECT_EQ(row["title"], wxString(L"只改了标题"));
+
+            if (f.column != std::string("status") && f.column != std::string("progress")) {
+                ASSERT_TRUE(Open(1, pk)->Complete());
+                row = Row(pk);
+                EXPECT_EQ(row[f.column], wxString(stored));
+                EXPECT_EQ(row["status"], wxString(L"已完成"));
+            }
+        }
+    }
+
+    // A completed plan whose progress is NULL opens completed, its progress
+    // showing none, and is written back so.
+    PlanRecord done = StoredPlan();
+    done.status = L"已完成";
+    const wxString pk = Insert(done);
+    Execute("update TPlan set progress = NULL where pk = " + pk);
+    PlanDialog* d = Open(1, pk);
+    EXPECT_EQ(d->m_status->GetValue(), wxString(L"已完成"));
+    EXPECT_EQ(d->m_progress->GetValue(), "");
+    d->m_title->SetValue(L"只改了标题");
+    ASSERT_TRUE(d->Save());
+    EXPECT_EQ(Row(pk)["status"], wxString(L"已完成"));
+    EXPECT_EQ(Row(pk)["progress"], "NULL");
 }

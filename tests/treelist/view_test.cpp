@@ -621,6 +621,46 @@ TEST_F(RecipeTest, EveryPixelOfTheControlIsPainted)
     }
 }
 
+// The same through the toolkit's own paint, as an expose paints the control:
+// its paint events reach each of the control's three windows, whose own
+// paint code the test above calls itself.
+TEST_F(RecipeTest, AnExposePaintsEveryWindowOfTheControl)
+{
+    const wxColour kStale(255, 0, 255);
+    wxTreeListCtrl* list = MakeList(kReminderTree, {40, 0, 220, 100}, 2);
+    list->SetBackgroundColour(kSkin);
+    const wxTreeItemId root = list->AddRoot(wxString(L"提醒列表"));
+    const auto rows = AddRows(list, root, {{"1", "7", "a"}, {"2", "8", "b"}});
+    list->ExpandAll(root);
+    list->SelectItem(rows[1]);
+    Idle();
+    wxTreeListHeaderWindow* header = list->GetHeaderWindow();
+    wxTreeListMainWindow* main = list->GetMainWindow();
+    Focus(main, false);
+
+    const wxImage image = ToolkitPaint(list, kStale);
+    ASSERT_TRUE(image.IsOk());
+    int stale = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            stale += Pixel(image, x, y) == kStale;
+    EXPECT_EQ(stale, 0);
+    // The control's own window: the row between the header and the rows.
+    const int gap = main->GetPosition().y - 1;
+    ASSERT_GE(gap, header->GetPosition().y + header->GetSize().y);
+    EXPECT_EQ(Pixel(image, 100, gap), list->wxControl::GetBackgroundColour());
+    // The tree window: the selected row's fill.
+    const wxColour fill = main->SelectedRowColours(false, main->GetForegroundColour()).fill;
+    EXPECT_EQ(Pixel(image, 150, main->GetPosition().y + RowMid(list, rows[1])), fill);
+    // The header: its buttons' titles, in ink darker than any theme's
+    // plain background.
+    int darkest = 255;
+    for (int y = header->GetPosition().y; y < header->GetPosition().y + header->GetSize().y; ++y)
+        for (int x = 40; x < 260; ++x)
+            darkest = std::min(darkest, int(image.GetGreen(x, y)));
+    EXPECT_LT(darkest, 100);
+}
+
 TEST_F(RecipeTest, ReminderTreeShowsItsRootAndReloadsAGroup)
 {
     wxTreeListCtrl* list = MakeList(kReminderTree, {40, 0, 220, 100, 200, 80, 80}, 2);

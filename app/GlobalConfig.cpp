@@ -1,8 +1,14 @@
 #include "app/GlobalConfig.h"
 
+#include <algorithm>
 #include <climits>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include <wx/convauto.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -58,28 +64,161 @@ wxString InvalidSettingsFileText()
     return _(L"无效的配置文件!");
 }
 
+// The settings file as parsed.  A line that is not valid UTF-8 (a hand edit
+// in another encoding) is unreadable: the parser sees a comment standing in
+// for it, so its key takes its default, and the save puts the line's own
+// bytes back where the comment stands.  Decoding the whole file in another
+// encoding instead would garble every other line, and the next save would
+// store the garbled values as the user's.
+struct SettingsFile {
+    std::unique_ptr<wxFileConfig> config;
+    // The stand-in comment of unreadable line i is marker + i.
+    wxString marker;
+    std::vector<std::string> unreadableLines;
+    // For each unreadable line, the top-level key it seems to set (the
+    // readable text before its "="), or empty.
+    std::vector<wxString> unreadableKeys;
+
+    // An unreadable line sets this key and no readable line does.
+    bool KeyUnreadable(const wxString& key) const
+    {
+        return !config->HasEntry(key) &&
+               std::find(unreadableKeys.begin(), unreadableKeys.end(), key) != unreadableKeys.end();
+    }
+};
+
+// The key an unreadable line would set: only a top-level "key=" whose key is
+// readable counts.
+wxString KeyOfUnreadableLine(const std::string& line)
+{
+    const size_t equals = line.find('=');
+    if (equals == std::string::npos)
+        return wxString();
+    wxString key = wxString::FromUTF8(line.data(), equals);
+    key.Trim(true).Trim(false);
+    if (key.empty() || key[0] == ';' || key[0] == '#' || key[0] == '[')
+        return wxString();
+    return key;
+}
+
+// Splits the bytes into lines at "\n", "\r\n" or "\r", as the configuration
+// class does.
+std::vector<std::string> SplitLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\n' || c == '\r') {
+            lines.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+// The parser's text for a file in UTF-8, every unreadable line replaced by
+// its stand-in.
+wxString ReadableText(const std::string& bytes, SettingsFile* file)
+{
+    const std::vector<std::string> lines = SplitLines(bytes);
+    std::vector<wxString> decoded(lines.size());
+    std::vector<bool> readable(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        // A zero byte would end the parser's reading of the whole file.
+        decoded[i] = wxString::FromUTF8(lines[i].data(), lines[i].size());
+        readable[i] = lines[i].find('\0') == std::string::npos &&
+                      (lines[i].empty() || !decoded[i].empty());
+    }
+    // A marker that no readable line starts with, so no line of the user's
+    // can be taken for a stand-in.
+    file->marker = wxS(";unreadable line ");
+    for (bool clash = true; clash;) {
+        clash = false;
+        for (size_t i = 0; i < lines.size() && !clash; ++i)
+            clash = readable[i] && decoded[i].StartsWith(file->marker);
+        if (clash)
+            file->marker.insert(1, wxS("#"));
+    }
+
+    wxString text;
+    bool topLevel = true;
+    // Lines under a group heading that cannot be read belong to a group of
+    // unknown name: taken as they stand they would land in the group above.
+    bool unknownGroup = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const wxString start = wxString(decoded[i]).Trim(false);
+        if (readable[i] && start.StartsWith(wxS("[")))
+            unknownGroup = false;
+        if (readable[i] && !unknownGroup) {
+            if (start.StartsWith(wxS("[")))
+                topLevel = false;
+            text << decoded[i] << '\n';
+            continue;
+        }
+        if (!readable[i] && lines[i].find_first_not_of(" \t") != std::string::npos &&
+            lines[i][lines[i].find_first_not_of(" \t")] == '[') {
+            unknownGroup = true;
+            topLevel = false;
+        }
+        text << file->marker << file->unreadableLines.size() << '\n';
+        file->unreadableKeys.push_back(topLevel ? KeyOfUnreadableLine(lines[i]) : wxString());
+        file->unreadableLines.push_back(lines[i]);
+    }
+    return text;
+}
+
 // The settings file parsed, or null when it cannot be read.  The toolkit's
 // own complaints (a missing file, a line it skips) are kept quiet: the
 // callers show the one message the user needs.
-std::unique_ptr<wxFileConfig> ReadSettingsFile()
+std::unique_ptr<SettingsFile> ReadSettingsFile()
 {
     wxLogNull quiet;
     const wxString& name = GlobalConfig::m_configFile;
     if (!wxFileName::FileExists(name))
         return nullptr;
-    // Decoded whole here: the configuration class reads its stream byte-wise
-    // and stops at the first zero byte, so a file in UTF-16 (its byte-order
-    // mark says so) would come out empty.  A file read only in part is no
-    // file at all: the next save would drop the rest.
-    wxFFile file(name, "rb");
-    wxString text;
-    if (!file.IsOpened() || !file.ReadAll(&text, wxConvAuto()))
+    wxFFile in(name, "rb");
+    if (!in.IsOpened())
         return nullptr;
-    wxStringInputStream in(text);
-    auto config = std::make_unique<wxFileConfig>(in, wxConvUTF8);
+    std::string bytes;
+    char buffer[4096];
+    while (!in.Eof()) {
+        const size_t count = in.Read(buffer, sizeof buffer);
+        if (in.Error())
+            return nullptr;
+        bytes.append(buffer, count);
+    }
+
+    auto file = std::make_unique<SettingsFile>();
+    wxString text;
+    const wxBOM bom = wxConvAuto::DetectBOM(bytes.data(), bytes.size());
+    if (bom == wxBOM_UTF16LE || bom == wxBOM_UTF16BE || bom == wxBOM_UTF32LE || bom == wxBOM_UTF32BE) {
+        // Decoded whole here: the configuration class reads its stream
+        // byte-wise and stops at the first zero byte, so a file in UTF-16
+        // would come out empty.  A file read only in part is no file at
+        // all: the next save would drop the rest.
+        wxConvAuto conv;
+        size_t length = 0;
+        const wxWCharBuffer decoded = conv.cMB2WC(bytes.data(), bytes.size(), &length);
+        if (!decoded.data())
+            return nullptr;
+        text.assign(decoded.data(), length);
+    } else {
+        if (bom == wxBOM_UTF8)
+            bytes.erase(0, 3);
+        text = ReadableText(bytes, file.get());
+    }
+    wxStringInputStream stream(text);
+    file->config = std::make_unique<wxFileConfig>(stream, wxConvUTF8);
     // Values are taken as written: a "$" in a file name is not a variable.
-    config->SetExpandEnvVars(false);
-    return config;
+    file->config->SetExpandEnvVars(false);
+    return file;
 }
 
 // A flag or number key holding something other than a whole number counts
@@ -110,6 +249,59 @@ void ReadNumber(const wxFileConfig& config, const wxString& key, int* member, in
     *member = ReadWholeNumber(config, key, &number) ? number : missing;
 }
 
+// Every key the program writes, in the order a new file lists them, with the
+// text it stores.
+std::vector<std::pair<wxString, wxString>> StoredTexts()
+{
+    const auto flag = [](bool value) { return wxString(value ? wxS("1") : wxS("0")); };
+    const auto number = [](int value) { return wxString::Format(wxS("%d"), value); };
+    return {
+        {wxS("autobackupdb"), flag(GlobalConfig::m_autoBackupDb)},
+        {wxS("sysstartup"), flag(GlobalConfig::m_sysStartup)},
+        {wxS("systray"), flag(GlobalConfig::m_sysTray)},
+        {wxS("homepage"), GlobalConfig::m_homePage},
+        {wxS("remindingfile"), GlobalConfig::m_remindingFile},
+        {wxS("autobackupdb_time"), GlobalConfig::m_autoBackupDbTime},
+        {wxS("lang"), number(GlobalConfig::m_lang)},
+        {wxS("toolbarstyle"), number(GlobalConfig::m_toolbarStyle)},
+        {wxS("statusbar"), flag(GlobalConfig::m_statusBar)},
+        {wxS("showtips"), flag(GlobalConfig::m_showTips)},
+        {wxS("numOfBkFiles"), number(GlobalConfig::m_numOfBkFiles)},
+    };
+}
+
+// The keys whose line could not be read at start-up, with the text the
+// program then held for them (the default).  While a key still holds that
+// text the user has not set it, and the save leaves the unreadable line as
+// it stands: the default is no value of the user's.
+std::map<wxString, wxString> g_unreadableAtLoad;
+
+// The bytes a save writes: the parser's text with every stand-in replaced by
+// the bytes of its line, except the lines of keys the save has just set.
+std::string RestoreUnreadableLines(const std::string& saved, const SettingsFile& file,
+                                   const std::vector<wxString>& keysSet)
+{
+    if (file.unreadableLines.empty())
+        return saved;
+    const std::string marker = file.marker.ToStdString(wxConvUTF8);
+    std::string bytes;
+    for (const std::string& line : SplitLines(saved)) {
+        unsigned long index;
+        if (line.compare(0, marker.size(), marker) == 0 &&
+            wxString::FromUTF8(line.substr(marker.size())).ToULong(&index) &&
+            index < file.unreadableLines.size()) {
+            const wxString& key = file.unreadableKeys[index];
+            if (!key.empty() && std::find(keysSet.begin(), keysSet.end(), key) != keysSet.end())
+                continue;
+            bytes += file.unreadableLines[index];
+        } else {
+            bytes += line;
+        }
+        bytes += '\n';
+    }
+    return bytes;
+}
+
 } // namespace
 
 bool GlobalConfig::LoadConfig()
@@ -119,11 +311,12 @@ bool GlobalConfig::LoadConfig()
     if (!m_systemSkin)
         m_systemSkin = new SystemSkin;
 
-    std::unique_ptr<wxFileConfig> config = ReadSettingsFile();
-    if (!config) {
+    std::unique_ptr<SettingsFile> file = ReadSettingsFile();
+    if (!file) {
         ShowMessage(InvalidSettingsFileText());
         return false;
     }
+    wxFileConfig* config = file->config.get();
     ReadFlag(*config, wxS("autobackupdb"), &m_autoBackupDb);
     ReadFlag(*config, wxS("sysstartup"), &m_sysStartup);
     ReadFlag(*config, wxS("systray"), &m_sysTray);
@@ -139,7 +332,12 @@ bool GlobalConfig::LoadConfig()
     if (!IsStoredLanguage(m_lang))
         m_lang = kLangChinese;
     ReadNumber(*config, wxS("numOfBkFiles"), &m_numOfBkFiles, 10);
-    config.reset();
+    g_unreadableAtLoad.clear();
+    for (const auto& [key, text] : StoredTexts()) {
+        if (file->KeyUnreadable(key))
+            g_unreadableAtLoad[key] = text;
+    }
+    file.reset();
 
     bool needLogin = false;
     if (!RunDatabaseAction([&](wxSQLite3Database& db) { needLogin = ConfigTable::ReadNeedLogin(db); }))
@@ -153,32 +351,35 @@ bool GlobalConfig::LoadConfig()
 bool GlobalConfig::SaveConfig()
 {
     // The existing file is read first so that its other lines (keys of other
-    // versions, comments) survive the save.
-    std::unique_ptr<wxFileConfig> config = ReadSettingsFile();
-    if (!config) {
+    // versions, comments, lines that cannot be read) survive the save.
+    std::unique_ptr<SettingsFile> file = ReadSettingsFile();
+    if (!file) {
         ShowMessage(InvalidSettingsFileText());
         wxStringInputStream empty{wxString()};
-        config = std::make_unique<wxFileConfig>(empty, wxConvAuto());
+        file = std::make_unique<SettingsFile>();
+        file->config = std::make_unique<wxFileConfig>(empty, wxConvAuto());
     }
-    config->Write(wxS("autobackupdb"), m_autoBackupDb);
-    config->Write(wxS("sysstartup"), m_sysStartup);
-    config->Write(wxS("systray"), m_sysTray);
-    config->Write(wxS("homepage"), m_homePage);
-    config->Write(wxS("remindingfile"), m_remindingFile);
-    config->Write(wxS("autobackupdb_time"), m_autoBackupDbTime);
-    config->Write(wxS("lang"), long(m_lang));
-    config->Write(wxS("toolbarstyle"), long(m_toolbarStyle));
-    config->Write(wxS("statusbar"), m_statusBar);
-    config->Write(wxS("showtips"), m_showTips);
-    config->Write(wxS("numOfBkFiles"), long(m_numOfBkFiles));
+    std::vector<wxString> keysSet;
+    for (const auto& [key, text] : StoredTexts()) {
+        if (file->KeyUnreadable(key)) {
+            const auto atLoad = g_unreadableAtLoad.find(key);
+            if (atLoad != g_unreadableAtLoad.end() && atLoad->second == text)
+                continue;
+            // Set in the program since: the user's new value replaces the
+            // line that could not be read.
+            keysSet.push_back(key);
+        }
+        file->config->Write(key, text);
+    }
 
     wxMemoryOutputStream out;
-    bool fileSaved = config->Save(out, wxConvAuto());
-    config.reset();
+    bool fileSaved = file->config->Save(out, wxConvUTF8);
     if (fileSaved) {
         const size_t size = out.GetSize();
-        std::string bytes(size, '\0');
-        out.CopyTo(&bytes[0], size);
+        std::string saved(size, '\0');
+        if (size)
+            out.CopyTo(&saved[0], size);
+        const std::string bytes = RestoreUnreadableLines(saved, *file, keysSet);
         wxString error;
         fileSaved = ReplaceFileContents(m_configFile, bytes, &error);
         if (!fileSaved)
@@ -186,6 +387,7 @@ bool GlobalConfig::SaveConfig()
     } else {
         ShowMessage(wxString::Format(_(L"无法保存配置文件：%s"), m_configFile));
     }
+    file.reset();
 
     const bool rowSaved = RunDatabaseAction(
         [](wxSQLite3Database& db) { ConfigTable::WriteNeedLogin(db, m_needLogin); });
@@ -220,6 +422,7 @@ void GlobalConfig::SetLanguage(int lang)
 
 void GlobalConfig::ReleaseGlobals()
 {
+    g_unreadableAtLoad.clear();
     delete m_locale;
     m_locale = nullptr;
     delete m_systemSkin;

@@ -39,7 +39,9 @@ StatusBarTexts MakeStatusBarTexts(const wxDateTime& day)
     const auto dayOfMonth = uint16_t(day.GetDay());
 
     StatusBarTexts texts;
-    texts.welcome = _(L"  欢迎使用") + _(L"禄麦助理") + wxString(kVersionText) + _(L"!");
+    // One text with the name and the version as its parts, so that each
+    // language spaces them its own way.
+    texts.welcome = wxString::Format(_(L"  欢迎使用%s%s!"), _(L"禄麦助理"), wxString(kVersionText));
     texts.solar = wxString::Format(_(L"阳历%d年%d月%d日"), int(year), int(month), int(dayOfMonth));
 
     uint16_t lunarYear = 0, lunarMonth = 0, lunarDay = 0;

@@ -5,6 +5,7 @@
 #include <wx/renderer.h>
 #include <wx/settings.h>
 
+#include "treelist/TreeListContrast.h"
 #include "treelist/TreeListCtrl.h"
 
 namespace raz {
@@ -220,6 +221,21 @@ void wxTreeListMainWindow::PaintSubtree(wxTreeListNode* item, wxDC& dc, int leve
     }
 }
 
+wxTreeListMainWindow::SelectionColours wxTreeListMainWindow::SelectedRowColours(
+    bool focused, const wxColour& rowText) const
+{
+    const wxColour highlightText = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
+    if (focused)
+        return {m_hilightBrush->GetColour(), highlightText};
+    // Without the focus the row keeps the quieter shadow fill, which GTK's
+    // default theme makes light grey: the theme's white text for selections
+    // hardly reads on it.  The text takes the first colour that reads on it
+    // at least as well as the focused selection's text reads on its fill.
+    const wxColour fill = m_hilightUnfocusedBrush->GetColour();
+    const double focusedContrast = ContrastRatio(highlightText, m_hilightBrush->GetColour());
+    return {fill, ReadableOn(fill, {highlightText, rowText, *wxBLACK, *wxWHITE}, focusedContrast)};
+}
+
 void wxTreeListMainWindow::PaintRow(wxTreeListNode* item, wxDC& dc)
 {
     const PaintStyle& style = m_paintStyle;
@@ -234,7 +250,7 @@ void wxTreeListMainWindow::PaintRow(wxTreeListNode* item, wxDC& dc)
                                ? attr->GetBackgroundColour()
                                : GetBackgroundColour(),
                            wxBRUSHSTYLE_SOLID);
-    const wxColour highlightText = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
+    const wxColour highlightText = SelectedRowColours(true, rowText).text;
     const int total = header->GetWidth();
     const int h = GetLineHeight(item);
     const int rowLines = style.rowLines ? 1 : 0;
@@ -246,7 +262,7 @@ void wxTreeListMainWindow::PaintRow(wxTreeListNode* item, wxDC& dc)
         if (item->IsSelected()) {
             if (!m_isDragging && m_hasFocus)
                 return {m_hilightBrush, wxBLACK_PEN, highlightText};
-            return {m_hilightUnfocusedBrush, wxTRANSPARENT_PEN, highlightText};
+            return {m_hilightUnfocusedBrush, wxTRANSPARENT_PEN, SelectedRowColours(false, rowText).text};
         }
         if (item == m_curItem)
             return {&rowBrush, m_hasFocus ? wxBLACK_PEN : wxTRANSPARENT_PEN, rowText};

@@ -316,6 +316,13 @@ public:
     void OnPaint(wxPaintEvent& event);
     // Paints into any device context; `exposed` is in device coordinates.
     void PaintAll(wxDC& dc, const wxRegion& exposed);
+    // The fill and the text colour of a selected row whose own text colour
+    // is `rowText`, with the focus in the list or without.
+    struct SelectionColours {
+        wxColour fill;
+        wxColour text;
+    };
+    SelectionColours SelectedRowColours(bool focused, const wxColour& rowText) const;
     void OnChar(wxKeyEvent& event);
     void OnMouse(wxMouseEvent& event);
     void OnSetFocus(wxFocusEvent& event);

@@ -2,7 +2,8 @@
 // control pokes out of its parent's client area (a drop-down button out of
 // reach) or is narrower than GTK draws it whole at (a label cut short), on
 // every page of every notebook; and every list's columns are at least as
-// wide as their headers' texts under English, as given under Chinese.
+// wide as their headers' texts under English, as given under Chinese; and no
+// English label shows its mnemonic letter apart, as "(A)", the Chinese way.
 #include <dlfcn.h>
 
 #include <functional>
@@ -186,6 +187,26 @@ void ExpectNothingCut(wxDialog* dialog, const std::function<void(wxDialog&)>& me
     Flush();
 }
 
+// Each control under `window` whose label, as the user sees it, holds a
+// capital letter in parentheses: the Chinese labels' way of showing the
+// mnemonic, which an English label shows within its words.
+void FindLettersInParentheses(wxWindow* window, std::vector<std::string>* found)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsTopLevel())
+            continue;
+        if (auto* control = dynamic_cast<wxControl*>(child)) {
+            const wxString text = control->GetLabelText();
+            // "(A)" after a blank, not the plural of "day(s)".
+            for (size_t i = 0; i + 2 < text.length(); ++i)
+                if ((i == 0 || text[i - 1] == ' ') && text[i] == '(' && wxIsupper(text[i + 1]) &&
+                    text[i + 2] == ')')
+                    found->push_back(Describe(child));
+        }
+        FindLettersInParentheses(child, found);
+    }
+}
+
 const int kLanguages[] = {kLangEnglish, kLangChineseSimplified};
 
 std::string LanguageName(int lang)
@@ -307,7 +328,14 @@ TEST_F(Layout, EveryDialogFitsItsControlsAtItsOpeningSize)
         GlobalConfig::SetLanguage(lang);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + ", " + LanguageName(lang));
-            ExpectNothingCut(c.make(), c.meanwhile);
+            wxDialog* dialog = c.make();
+            if (lang == kLangEnglish) {
+                std::vector<std::string> found;
+                FindLettersInParentheses(dialog, &found);
+                for (const std::string& control : found)
+                    ADD_FAILURE() << "mnemonic in parentheses: " << control;
+            }
+            ExpectNothingCut(dialog, c.meanwhile);
         }
     }
     GlobalConfig::SetLanguage(kLangChineseSimplified);

@@ -3,6 +3,7 @@
 
 #include <wx/toolbar.h>
 
+#include "app/GlobalConfig.h"
 #include "app/MainFrameIds.h"
 #include "app/MainFrameRules.h"
 #include "tests/support/ProgramFolder.h"
@@ -73,11 +74,28 @@ TEST(StatusBar, TextsOfADay)
     };
     for (const auto& c : cases) {
         const StatusBarTexts texts = MakeStatusBarTexts(c.day);
-        EXPECT_EQ(texts.welcome, wxString(L"  欢迎使用禄麦助理2.0.216.15!"));
         EXPECT_EQ(texts.solar, wxString(c.solar));
         EXPECT_EQ(texts.lunar, wxString(c.lunar));
         EXPECT_EQ(texts.weekday, wxString(c.weekday));
     }
+}
+
+// The program's name and its version, each language spacing them its way.
+TEST(StatusBar, WelcomeInEachLanguage)
+{
+    testsupport::ProgramFolder folder;
+    const struct {
+        int lang;
+        const wchar_t* welcome;
+    } cases[] = {
+        {kLangChineseSimplified, L"  欢迎使用禄麦助理2.0.216.15!"},
+        {kLangEnglish, L"  Welcome to Razuzaza 2.0.216.15!"},
+    };
+    for (const auto& c : cases) {
+        GlobalConfig::SetLanguage(c.lang);
+        EXPECT_EQ(MakeStatusBarTexts(Day(2024, 3, 5)).welcome, wxString(c.welcome)) << c.lang;
+    }
+    GlobalConfig::ReleaseGlobals();
 }
 
 TEST(Toolbar, StyleOfEachSetting)

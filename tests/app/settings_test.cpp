@@ -1,9 +1,11 @@
 // The settings file, the 'needlogin' row and the UI language, in a real
 // program folder with its encrypted database.
 #include <cstdlib>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -231,6 +233,89 @@ TEST_F(Settings, ByteOrderMarkSelectsTheEncoding)
     EXPECT_EQ(GlobalConfig::m_homePage, wxString(L"人脉"));
     // Written back as UTF-8.
     EXPECT_TRUE(folder.ReadFile(kIni).StartsWith(L"homepage=人脉\n"));
+}
+
+// A hand edit in another encoding: "Música" in Latin-1 (its ú one byte, which
+// no UTF-8 text holds) and a comment in GBK.
+const std::string kLatin1Line = "remindingfile=/snd/M\xfasica.wav";
+const std::string kGbkComment = "; \xce\xd2\xb5\xc4\xc9\xe8\xd6\xc3";
+
+std::string ReadBytes(const wxString& path)
+{
+    std::string bytes;
+    wxFFile f(path, "rb");
+    char buffer[4096];
+    while (f.IsOpened() && !f.Eof() && !f.Error())
+        bytes.append(buffer, f.Read(buffer, sizeof buffer));
+    return bytes;
+}
+
+void WriteBytes(const wxString& path, const std::string& bytes)
+{
+    wxFFile f(path, "wb");
+    ASSERT_TRUE(f.IsOpened());
+    ASSERT_EQ(f.Write(bytes.data(), bytes.size()), bytes.size());
+}
+
+// A line that is not UTF-8 is unreadable on its own: every other line is read
+// as it stands, the unreadable key takes its default, and the line goes back
+// byte for byte until the user sets that key in the program.
+TEST_F(Settings, LineThatIsNotUtf8IsKeptAndOnlyItIsUnreadable)
+{
+    const std::string homepage = wxString(L"homepage=计划").ToStdString(wxConvUTF8);
+    const std::string original = homepage + "\n" + kLatin1Line + "\r\n" + kGbkComment + "\nlang=44\n";
+    WriteBytes(folder.File(kIni), original);
+    ASSERT_TRUE(GlobalConfig::LoadConfig());
+    EXPECT_EQ(GlobalConfig::m_homePage, wxString(L"计划"));
+    EXPECT_EQ(GlobalConfig::m_remindingFile, wxString());
+    EXPECT_EQ(GlobalConfig::m_lang, 44);
+    EXPECT_TRUE(Dialogs::Messages().empty());
+
+    // Start-up wrote the file back: the keys it lacked added at the end, the
+    // rest as it was (its line ends aside), and no "remindingfile" of the
+    // program's beside the user's.
+    const std::string written = ReadBytes(folder.File(kIni));
+    const std::string kept = homepage + "\n" + kLatin1Line + "\n" + kGbkComment + "\nlang=44\n";
+    EXPECT_EQ(written.substr(0, kept.size()), kept);
+    EXPECT_EQ(written.find("remindingfile="), kept.find("remindingfile="));
+    EXPECT_NE(written.find("numOfBkFiles=10\n"), std::string::npos);
+
+    // And it reads the same again, every later start.
+    ResetSettings();
+    ASSERT_TRUE(GlobalConfig::LoadConfig());
+    EXPECT_EQ(GlobalConfig::m_homePage, wxString(L"计划"));
+    EXPECT_EQ(ReadBytes(folder.File(kIni)), written);
+
+    // Set in the program, the key's new value replaces the unreadable line;
+    // the comment stays.
+    GlobalConfig::m_remindingFile = wxS("/snd/b.wav");
+    EXPECT_TRUE(GlobalConfig::SaveConfig());
+    const std::string changed = ReadBytes(folder.File(kIni));
+    EXPECT_EQ(changed.find(kLatin1Line), std::string::npos);
+    EXPECT_NE(changed.find("\nremindingfile=/snd/b.wav\n"), std::string::npos);
+    EXPECT_NE(changed.find(kGbkComment + "\n"), std::string::npos);
+    EXPECT_EQ(changed.substr(0, homepage.size() + 1), homepage + "\n");
+}
+
+// Lines under a group heading that cannot be read belong to no group the
+// program knows; they neither set its keys nor get lost.  A line of the user's
+// that looks like the stand-ins the reading uses is no stand-in.
+TEST_F(Settings, UnreadableGroupKeepsItsLinesOutOfTheProgramsKeys)
+{
+    // The heading in GBK.
+    const std::string head = wxString(L"homepage=计划\n").ToStdString(wxConvUTF8);
+    const std::string tail = ";unreadable line 0\n[\xc9\xe8\xd6\xc3]\n" +
+                             wxString(L"homepage=人脉\nlang=56\n").ToStdString(wxConvUTF8);
+    WriteBytes(folder.File(kIni), head + tail);
+    ASSERT_TRUE(GlobalConfig::LoadConfig());
+    EXPECT_EQ(GlobalConfig::m_homePage, wxString(L"计划"));
+    EXPECT_EQ(GlobalConfig::m_lang, kLangChinese);
+    // The keys the program adds go among its own, before any group.
+    const std::string written = ReadBytes(folder.File(kIni));
+    ASSERT_GT(written.size(), head.size() + tail.size());
+    EXPECT_EQ(written.substr(0, head.size()), head);
+    EXPECT_EQ(written.substr(written.size() - tail.size()), tail);
+    EXPECT_NE(written.find("\nlang=43\n"), std::string::npos);
 }
 
 TEST_F(Settings, FailedWriteIsReportedAndKeepsTheOldFile)

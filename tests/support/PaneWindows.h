@@ -26,14 +26,32 @@
 
 namespace testsupport {
 
+// Waits until the shown `frame` has `size` and is laid out at it.  The
+// toolkit waits only a while for the window manager to tell the size of the
+// frame's decorations before it shows the frame; told later (a loaded
+// machine), it keeps the client size and grows the frame by them, and no
+// request is left pending that would bring the frame back to `size`.  So
+// while the frame stands settled at another size, the size is asked again.
+inline void SettleAtSize(wxFrame* frame, const wxSize& size)
+{
+    EXPECT_TRUE(WaitUntil([&] {
+        if (!WindowSettled(frame))
+            return false;
+        if (frame->GetSize() == size)
+            return true;
+        frame->SetSize(size);
+        return false;
+    })) << "the frame never settled at " << size.x << "x" << size.y << ", but at "
+        << frame->GetSize().x << "x" << frame->GetSize().y;
+}
+
 // Shows `frame` and waits until it has `size` and is laid out at it: the
 // window manager gives the frame its size a little later, after a first
 // report of a tiny one.
 inline void ShowAtSize(wxFrame* frame, const wxSize& size)
 {
     frame->Show();
-    EXPECT_TRUE(WaitUntil([&] { return frame->GetSize() == size && WindowSettled(frame); }))
-        << "the frame never settled at " << size.x << "x" << size.y;
+    SettleAtSize(frame, size);
     frame->SendSizeEvent();
     Flush();
 }
@@ -43,8 +61,7 @@ inline void ShowAtSize(wxFrame* frame, const wxSize& size)
 inline void ResizeAndSettle(wxFrame* frame, const wxSize& size)
 {
     frame->SetSize(size);
-    EXPECT_TRUE(WaitUntil([&] { return frame->GetSize() == size && WindowSettled(frame); }))
-        << "the frame never settled at " << size.x << "x" << size.y;
+    SettleAtSize(frame, size);
 }
 
 // The pane as the main window makes it, in a frame of `size` of its own,

@@ -1,5 +1,9 @@
 #include "tests/treelist/TreeListFixture.h"
 
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include <wx/dcmemory.h>
@@ -291,6 +295,69 @@ wxImage Render(wxTreeListCtrl* list)
         main->PaintAll(dc, wxRegion(0, 0, size.x, size.y));
     }
     return bitmap.ConvertToImage();
+}
+
+wxImage ToolkitPaint(wxWindow* win, const wxColour& under)
+{
+    // GTK's and cairo's calls, looked up at run time: the toolkit has them
+    // loaded, and their headers are not part of the build.
+    using SurfaceCreate = void* (*)(int, int, int);
+    using Create = void* (*)(void*);
+    using SetRgb = void (*)(void*, double, double, double);
+    using Act = void (*)(void*);
+    using Draw = void (*)(void*, void*);
+    using Data = unsigned char* (*)(void*);
+    using Stride = int (*)(void*);
+    using WidgetInt = int (*)(void*);
+    static const auto surfaceCreate =
+        reinterpret_cast<SurfaceCreate>(dlsym(RTLD_DEFAULT, "cairo_image_surface_create"));
+    static const auto create = reinterpret_cast<Create>(dlsym(RTLD_DEFAULT, "cairo_create"));
+    static const auto setRgb = reinterpret_cast<SetRgb>(dlsym(RTLD_DEFAULT, "cairo_set_source_rgb"));
+    static const auto paint = reinterpret_cast<Act>(dlsym(RTLD_DEFAULT, "cairo_paint"));
+    static const auto destroy = reinterpret_cast<Act>(dlsym(RTLD_DEFAULT, "cairo_destroy"));
+    static const auto flush = reinterpret_cast<Act>(dlsym(RTLD_DEFAULT, "cairo_surface_flush"));
+    static const auto surfaceDestroy =
+        reinterpret_cast<Act>(dlsym(RTLD_DEFAULT, "cairo_surface_destroy"));
+    static const auto data = reinterpret_cast<Data>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_data"));
+    static const auto stride = reinterpret_cast<Stride>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_stride"));
+    static const auto draw = reinterpret_cast<Draw>(dlsym(RTLD_DEFAULT, "gtk_widget_draw"));
+    static const auto width =
+        reinterpret_cast<WidgetInt>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_width"));
+    static const auto height =
+        reinterpret_cast<WidgetInt>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_height"));
+    if (!surfaceCreate || !create || !setRgb || !paint || !destroy || !flush || !surfaceDestroy ||
+        !data || !stride || !draw || !width || !height) {
+        ADD_FAILURE() << "GTK's or cairo's calls not found";
+        return wxImage();
+    }
+    // GTK gives the widget its size at its next frame, as it would before
+    // painting it on an expose.
+    void* widget = win->GetHandle();
+    if (!testsupport::WaitUntil([&] { return wxSize(width(widget), height(widget)) == win->GetSize(); })) {
+        ADD_FAILURE() << "GTK never gave the window its size";
+        return wxImage();
+    }
+    const int w = width(widget), h = height(widget);
+    const int kRgb24 = 1;  // CAIRO_FORMAT_RGB24: one 32-bit 0x00RRGGBB word a pixel
+    void* surface = surfaceCreate(kRgb24, w, h);
+    void* cr = create(surface);
+    setRgb(cr, under.Red() / 255.0, under.Green() / 255.0, under.Blue() / 255.0);
+    paint(cr);
+    draw(widget, cr);
+    destroy(cr);
+    flush(surface);
+    // The client area lies at the widget's origin; the border, the parent's
+    // to draw, beyond it.
+    const wxSize client = win->GetClientSize();
+    wxImage image(std::min(w, client.x), std::min(h, client.y));
+    const unsigned char* pixels = data(surface);
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(pixels + size_t(y) * stride(surface));
+        for (int x = 0; x < image.GetWidth(); ++x)
+            image.SetRGB(x, y, (row[x] >> 16) & 0xff, (row[x] >> 8) & 0xff, row[x] & 0xff);
+    }
+    surfaceDestroy(surface);
+    return image;
 }
 
 void SaveScreenshot(wxTreeListCtrl* list, const wxString& name)

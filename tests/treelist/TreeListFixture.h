@@ -105,6 +105,12 @@ void PaintNow(wxWindow* win);
 // The rows as the tree window paints them, drawn into a bitmap by its own
 // paint code with the state it has now (focus included).
 wxImage Render(wxTreeListCtrl* list);
+// The window's client area as the toolkit paints it on an expose: GTK's draw
+// signal of its widget, into an image filled with `under` first.  The toolkit turns the
+// signal into paint events for the window and each of its children, as on
+// the screen; unlike the screen, no other window that covers it meanwhile
+// shows in the image.
+wxImage ToolkitPaint(wxWindow* win, const wxColour& under);
 // Paints the control and saves what the screen shows of it as
 // screenshots/<name>.png in the working folder.
 void SaveScreenshot(wxTreeListCtrl* list, const wxString& name);

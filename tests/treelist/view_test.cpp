@@ -8,6 +8,7 @@
 #include <wx/settings.h>
 
 #include "tests/treelist/TreeListFixture.h"
+#include "treelist/TreeListContrast.h"
 
 using namespace treelisttest;
 
@@ -459,6 +460,48 @@ TEST_F(RecipeTest, FlatListShadesRowsAndHighlightsTheWholeRow)
               Pixel(unfocused, 180, selectedMid));
 }
 
+// A selected row reads at least as well without the focus as with it (every
+// pane's first row is selected at start-up, the focus elsewhere).  The fill
+// stays the theme's quieter one; its text takes a colour that reads on it.
+// The colours are the paint code's own, and the painted row shows them.
+TEST_F(RecipeTest, SelectedRowReadsAsWellWithoutTheFocusAsWithIt)
+{
+    wxTreeListCtrl* list = MakeList(kFlatList, {0, 0, 300}, 2);
+    list->SetBackgroundColour(kSkin);
+    const wxTreeItemId root = list->AddRoot("");
+    const auto rows = AddRows(list, root, {{"1", "7", wxString(L"第一篇备忘录：一一二二三三")}, {"2", "8", "b"}});
+    list->ExpandAll(root);
+    list->SelectItem(rows[0]);
+    Idle();
+    wxTreeListMainWindow* main = list->GetMainWindow();
+    const wxColour rowText = main->GetForegroundColour();
+    const auto focused = main->SelectedRowColours(true, rowText);
+    const auto unfocused = main->SelectedRowColours(false, rowText);
+    EXPECT_EQ(focused.fill, wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
+    EXPECT_EQ(unfocused.fill, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
+    const double focusedContrast = raz::ContrastRatio(focused.text, focused.fill);
+    EXPECT_GE(raz::ContrastRatio(unfocused.text, unfocused.fill), focusedContrast)
+        << "fill " << unfocused.fill.GetAsString().utf8_string() << ", text "
+        << unfocused.text.GetAsString().utf8_string();
+
+    // Painted so: the row's fill, and its text's fully inked pixels in the
+    // text colour.
+    const int mid = RowMid(list, rows[0]);
+    const int textX = Node(rows[0])->GetTextX();
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "focused" : "unfocused");
+        const auto& colours = on ? focused : unfocused;
+        Focus(main, on);
+        const wxImage image = Render(list);
+        EXPECT_EQ(Pixel(image, 290, mid), colours.fill);
+        int inked = 0;
+        for (int y = RowTop(list, rows[0]); y < RowTop(list, rows[0]) + main->GetLineHeight(); ++y)
+            for (int x = textX; x < 290; ++x)
+                inked += Pixel(image, x, y) == colours.text;
+        EXPECT_GT(inked, 0);
+    }
+}
+
 TEST_F(RecipeTest, PlanTreeShowsSubTasksAndGreyCompletedPlans)
 {
     // The plan pane: built with the key column as main column, rows moved
@@ -576,6 +619,46 @@ TEST_F(RecipeTest, EveryPixelOfTheControlIsPainted)
                                         << header->GetSize().y << " high";
         list->Destroy();
     }
+}
+
+// The same through the toolkit's own paint, as an expose paints the control:
+// its paint events reach each of the control's three windows, whose own
+// paint code the test above calls itself.
+TEST_F(RecipeTest, AnExposePaintsEveryWindowOfTheControl)
+{
+    const wxColour kStale(255, 0, 255);
+    wxTreeListCtrl* list = MakeList(kReminderTree, {40, 0, 220, 100}, 2);
+    list->SetBackgroundColour(kSkin);
+    const wxTreeItemId root = list->AddRoot(wxString(L"提醒列表"));
+    const auto rows = AddRows(list, root, {{"1", "7", "a"}, {"2", "8", "b"}});
+    list->ExpandAll(root);
+    list->SelectItem(rows[1]);
+    Idle();
+    wxTreeListHeaderWindow* header = list->GetHeaderWindow();
+    wxTreeListMainWindow* main = list->GetMainWindow();
+    Focus(main, false);
+
+    const wxImage image = ToolkitPaint(list, kStale);
+    ASSERT_TRUE(image.IsOk());
+    int stale = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            stale += Pixel(image, x, y) == kStale;
+    EXPECT_EQ(stale, 0);
+    // The control's own window: the row between the header and the rows.
+    const int gap = main->GetPosition().y - 1;
+    ASSERT_GE(gap, header->GetPosition().y + header->GetSize().y);
+    EXPECT_EQ(Pixel(image, 100, gap), list->wxControl::GetBackgroundColour());
+    // The tree window: the selected row's fill.
+    const wxColour fill = main->SelectedRowColours(false, main->GetForegroundColour()).fill;
+    EXPECT_EQ(Pixel(image, 150, main->GetPosition().y + RowMid(list, rows[1])), fill);
+    // The header: its buttons' titles, in ink darker than any theme's
+    // plain background.
+    int darkest = 255;
+    for (int y = header->GetPosition().y; y < header->GetPosition().y + header->GetSize().y; ++y)
+        for (int x = 40; x < 260; ++x)
+            darkest = std::min(darkest, int(image.GetGreen(x, y)));
+    EXPECT_LT(darkest, 100);
 }
 
 TEST_F(RecipeTest, ReminderTreeShowsItsRootAndReloadsAGroup)

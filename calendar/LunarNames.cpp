@@ -8,14 +8,17 @@ wxString FormatLunarMonth(uint16_t month, int leap)
 {
     if (month < 1 || month > 12)
         return _(L"无效的月份");
-    const wxString names[12] = {
-        _(L"正月"), _(L"二月"), _(L"三月"), _(L"四月"), _(L"五月"), _(L"六月"),
-        _(L"七月"), _(L"八月"), _(L"九月"), _(L"十月"), _(L"十一月"), _(L"十二月"),
+    // The month names of the lunar calendar have a context of their own: the
+    // same texts name the Gregorian months in the plan editor's lists, and
+    // both share one catalog.
+    const wchar_t* const names[12] = {
+        L"正月", L"二月", L"三月", L"四月", L"五月",   L"六月",
+        L"七月", L"八月", L"九月", L"十月", L"十一月", L"十二月",
     };
     wxString name;
     if (leap)
         name = _(L"闰");
-    return name + names[month - 1];
+    return name + wxGETTEXT_IN_CONTEXT("lunar month", names[month - 1]);
 }
 
 wxString FormatLunarDay(uint16_t day)

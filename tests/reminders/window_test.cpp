@@ -616,3 +616,75 @@ TEST_F(Window, OpeningARecordWhoseEditorIsAlreadyOpenOpensNoSecondOne)
         Flush();
     }
 }
+
+// The reminders window comes up over an open editor.  What the user does to
+// the editor's record there (清除, 全部清除, 后再次提醒我) is stored at once;
+// the editor's later save of another field keeps it, for a plan and for a
+// birthday alike.
+TEST_F(Window, WhatTheWindowStoresOverAnOpenEditorOutlivesTheEditorsSave)
+{
+    const wxString birthday = wxString::Format("1992-%s", wxDateTime::Today().Format("%m-%d"));
+    struct Action {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Action actions[] = {
+        {"clear", [&] { Click(m_window->m_clearButton); }},
+        {"clear all", [&] { Click(m_window->m_clearAllButton); }},
+        {"remind later",
+         [&] {
+             m_window->m_amountCombo->SetValue("30");
+             Click(m_window->m_remindLaterButton);
+         }},
+    };
+    for (const Action& action : actions) {
+        for (bool contact : {true, false}) {
+            SCOPED_TRACE(std::string(action.what) + (contact ? " contact" : " plan"));
+            const wxString name = contact ? L"甲" : L"交报告";
+            const wxString pk = contact ? AddContact(name, birthday, 0, Today())
+                                        : AddTask(name, 1, Today(), "00:00:00");
+            const char* table = contact ? "TFellow" : "TPlan";
+            wxString stored;  // the reminder as the window left it
+            Dialogs::Drive([&](wxDialog& editor) {
+                ASSERT_TRUE(m_window->LoadReminders(wxDateTime::Today()));
+                Dialogs::Drive([&](wxDialog& reminders) {
+                    List()->SelectItem(Row(name));
+                    action.act();
+                    reminders.EndModal(0);
+                });
+                m_window->ShowModal();
+                stored = Reminder(table, pk) + " " +
+                         (contact ? wxString("-") : Column("TPlan", "reminding", pk));
+                if (auto* fellow = dynamic_cast<FellowDialog*>(&editor)) {
+                    fellow->m_nicknameText->SetValue(L"小甲");
+                    Click(fellow->m_saveAndCloseButton);
+                } else if (auto* plan = dynamic_cast<PlanDialog*>(&editor)) {
+                    plan->m_title->SetValue(L"交报告二稿");
+                    Click(plan->m_saveAndCloseButton);
+                }
+                if (editor.IsModal()) {
+                    ADD_FAILURE() << "the editor did not save";
+                    editor.EndModal(1);
+                }
+            });
+            if (contact)
+                listpane::RunEditorOnce(new FellowDialog(m_owner, 1, pk));
+            else
+                listpane::RunEditorOnce(new PlanDialog(m_owner, 1, pk, wxString()));
+            EXPECT_NE(stored, Today() + " NULL 1");
+            EXPECT_NE(stored, Today() + " 00:00:00 1");
+            EXPECT_EQ(Reminder(table, pk) + " " +
+                          (contact ? wxString("-") : Column("TPlan", "reminding", pk)),
+                      stored);
+            EXPECT_EQ(Column(table, contact ? "nickname" : "title", pk),
+                      contact ? wxString(L"小甲") : wxString(L"交报告二稿"));
+            EXPECT_TRUE(Dialogs::Messages().empty());
+            ASSERT_TRUE(TryDatabaseAction(
+                [&](wxSQLite3Database& db) {
+                    db.ExecuteUpdate(wxString("delete from ") + table);
+                },
+                nullptr));
+            Flush();
+        }
+    }
+}

@@ -15,8 +15,14 @@
 #include <wx/wxsqlite3.h>
 
 // The tables of every database file of the program.  They come with the
-// file; the program never creates one.
+// file; the program never creates one in the file it works on.
 extern const char* const kDatabaseTables[6];
+
+// The program's schema, data/schema.sql built into the program: every table
+// with its indexes, and the settings rows of a new database.  The seed is
+// made of it, and a restore carries a backup's rows into a new database made
+// of it.
+extern const char* const kProgramSchema;
 
 // The database file, relative to the program folder (the working directory).
 wxString DatabaseFileName();

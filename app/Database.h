@@ -40,6 +40,12 @@ void OpenDatabaseFile(wxSQLite3Database* db, const wxString& fileName, bool crea
 // (a journal left beside it is not rolled back: reading then fails).
 void OpenDatabaseFileReadOnly(wxSQLite3Database* db, const wxString& fileName);
 
+// Attaches the file `fileName` to the open `db` as schema `schemaName` (a
+// constant of the caller's, never a user's text), under the program's key:
+// without one SQLCipher takes the attached file for plain SQLite.  Throws
+// wxSQLite3Exception on any failure.
+void AttachDatabaseFile(wxSQLite3Database& db, const wxString& fileName, const wxString& schemaName);
+
 // Empty when the SQLite underneath encrypts and the key is usable; otherwise
 // the reason, and OpenDatabase refuses to open anything.
 wxString EncryptionProblem();

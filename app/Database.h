@@ -41,8 +41,9 @@ void OpenDatabaseFile(wxSQLite3Database* db, const wxString& fileName, bool crea
 void OpenDatabaseFileReadOnly(wxSQLite3Database* db, const wxString& fileName);
 
 // Attaches the file `fileName` to the open `db` as schema `schemaName` (a
-// constant of the caller's, never a user's text), under the program's key:
-// without one SQLCipher takes the attached file for plain SQLite.  Throws
+// constant of the caller's, never a user's text), under the program's key,
+// given explicitly: attached without one, a file of the program's does not
+// open ("file is encrypted or is not a database").  Throws
 // wxSQLite3Exception on any failure.
 void AttachDatabaseFile(wxSQLite3Database& db, const wxString& fileName, const wxString& schemaName);
 

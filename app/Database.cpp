@@ -149,6 +149,20 @@ void OpenDatabaseFileReadOnly(wxSQLite3Database* db, const wxString& fileName)
     OpenWithFlags(db, fileName, WXSQLITE_OPEN_READONLY);
 }
 
+void AttachDatabaseFile(wxSQLite3Database& db, const wxString& fileName, const wxString& schemaName)
+{
+    const wxString problem = EncryptionProblem();
+    if (!problem.empty())
+        throw wxSQLite3Exception(WXSQLITE_ERROR, problem);
+    // The raw key in the form sqlite3_key takes it, "x'...'".
+    const std::string& raw = RawKey();
+    wxSQLite3Statement attach = db.PrepareStatement(wxS("attach database ? as ") + schemaName + wxS(" key ?"));
+    attach.Bind(1, fileName);
+    attach.Bind(2, reinterpret_cast<const unsigned char*>(raw.data()), int(raw.size()));
+    attach.ExecuteUpdate();
+    attach.Finalize();
+}
+
 void OpenDatabase(wxSQLite3Database* db)
 {
     OpenDatabaseFile(db, DatabaseFileName());

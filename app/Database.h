@@ -15,8 +15,14 @@
 #include <wx/wxsqlite3.h>
 
 // The tables of every database file of the program.  They come with the
-// file; the program never creates one.
+// file; the program never creates one in the file it works on.
 extern const char* const kDatabaseTables[6];
+
+// The program's schema, data/schema.sql built into the program: every table
+// with its indexes, and the settings rows of a new database.  The seed is
+// made of it, and a restore carries a backup's rows into a new database made
+// of it.
+extern const char* const kProgramSchema;
 
 // The database file, relative to the program folder (the working directory).
 wxString DatabaseFileName();
@@ -33,6 +39,13 @@ void OpenDatabaseFile(wxSQLite3Database* db, const wxString& fileName, bool crea
 // The same for reading only: nothing is written to the file, nor beside it
 // (a journal left beside it is not rolled back: reading then fails).
 void OpenDatabaseFileReadOnly(wxSQLite3Database* db, const wxString& fileName);
+
+// Attaches the file `fileName` to the open `db` as schema `schemaName` (a
+// constant of the caller's, never a user's text), under the program's key,
+// given explicitly: attached without one, a file of the program's does not
+// open ("file is encrypted or is not a database").  Throws
+// wxSQLite3Exception on any failure.
+void AttachDatabaseFile(wxSQLite3Database& db, const wxString& fileName, const wxString& schemaName);
 
 // Empty when the SQLite underneath encrypts and the key is usable; otherwise
 // the reason, and OpenDatabase refuses to open anything.

@@ -1,13 +1,16 @@
 #include "settings/DatabaseBackup.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <set>
+#include <vector>
 
 #include <unistd.h>
 
 #include <wx/arrstr.h>
 #include <wx/datetime.h>
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/filefn.h>
 #include <wx/intl.h>
@@ -21,64 +24,63 @@
 
 namespace {
 
-// The columns the program reads and writes, table by table: those of the
-// seed database (data/schema.sql).  A file lacking one would fail every list
-// of its table with "no such column".
-const struct {
-    const char* table;
-    const char* columns;
-} kProgramColumns[] = {
-    {"TConfig", "name value"},
-    {"TPlan",
-     "pk title desc important urgency beginday endday begintime endtime status progress reminding "
-     "remindingday remindingtime category repeat repeatetype rbeginday rendday rcount rscopetype d_value "
-     "w_value w_w1 m_type m_value1 m_dayvalue m_value2 m_seq m_wvalue y_type y_value1 y_dayvalue y_value2 "
-     "y_seq y_wvalue nofify_popwindow notify_audio w_w2 w_w3 w_w4 w_w5 w_w6 w_w7 parent rcounted"},
-    {"TMemo", "pk title desc beginday category desc_text createtime"},
-    {"TFellow",
-     "pk name nickname importance sex birthday birthdaytype marriage health mobile bkphone homephone "
-     "corpphone fax otherphone homeaddr corpaddr corporation department headship email nativeplace qq msn "
-     "gtalk school speciality trainingexp jobexp hobby taboo folk shengxiao constellation boodtype "
-     "personality remark category remindingday remindingtime"},
-    {"TFellowContact", "pk fellowpk contactday contacttype contactdesc"},
-    {"TFinance", "pk whichday type category value desc"},
+// A table of the program's schema with its columns: those the program reads
+// and writes, and those a restore carries.
+struct ProgramTable {
+    wxString name;
+    std::vector<wxString> columns;
 };
 
-// Whether the schema of `db` is one the program can live with: all its
-// tables with all their columns, `pk` the key the database assigns on insert,
-// and nothing that runs statements of its own.  A trigger or a view in a
-// restored file would act on every save, unseen (a trigger deleting each new
-// row, and the next backup copying it on).
+std::vector<wxString> ColumnsOf(wxSQLite3Database& db, const wxString& schema, const wxString& table)
+{
+    std::vector<wxString> columns;
+    // The names are the program's constants, never the file's.
+    wxSQLite3ResultSet info = db.ExecuteQuery(wxString::Format("PRAGMA %s.table_info(\"%s\")", schema, table));
+    while (info.NextRow())
+        columns.push_back(info.GetAsString("name"));
+    info.Finalize();
+    return columns;
+}
+
+// The program's tables as kProgramSchema makes them, read from a database
+// made of it in memory once.
+const std::vector<ProgramTable>& ProgramTables()
+{
+    static const std::vector<ProgramTable> tables = [] {
+        std::vector<ProgramTable> made;
+        wxSQLite3Database db;
+        db.Open(wxS(":memory:"));
+        db.ExecuteUpdate(kProgramSchema);
+        for (const char* table : kDatabaseTables)
+            made.push_back({table, ColumnsOf(db, "main", table)});
+        db.Close();
+        return made;
+    }();
+    return tables;
+}
+
+// Whether the schema of `db` is one the program can read: all its tables
+// with all their columns (a file lacking one would fail every list of its
+// table with "no such column"), and nothing that runs statements of its
+// own.  A trigger or a view in a restored file would act on every save,
+// unseen (a trigger deleting each new row, and the next backup copying it
+// on).  How a table is defined beyond its columns does not matter here: a
+// restore carries the rows into the program's own tables.
 bool HasProgramSchema(wxSQLite3Database& db)
 {
     const bool runsStatements =
         db.ExecuteScalar("select count(*) from sqlite_master where type in ('trigger', 'view')") > 0;
     if (runsStatements)
         return false;
-    for (const auto& expected : kProgramColumns) {
-        if (!db.TableExists(expected.table))
+    for (const ProgramTable& expected : ProgramTables()) {
+        if (!db.TableExists(expected.name))
             return false;
-        std::set<wxString> columns;
-        bool keyAssigned = false;
-        int keyColumns = 0;
-        // The table's name is one of the constants above, never the file's.
-        wxSQLite3ResultSet info = db.ExecuteQuery(wxString::Format("PRAGMA table_info(\"%s\")", expected.table));
-        while (info.NextRow()) {
-            const wxString name = info.GetAsString("name");
-            columns.insert(name);
-            if (info.GetInt("pk") != 0) {
-                ++keyColumns;
-                keyAssigned = name == "pk" && info.GetAsString("type").IsSameAs("INTEGER", false);
-            }
-        }
-        info.Finalize();
-        for (const wxString& column : wxSplit(expected.columns, ' ')) {
+        const std::vector<wxString> found = ColumnsOf(db, "main", expected.name);
+        const std::set<wxString> columns(found.begin(), found.end());
+        for (const wxString& column : expected.columns) {
             if (!columns.count(column))
                 return false;
         }
-        // Without it a new row gets no key, and no list can select it again.
-        if (columns.count("pk") && !(keyAssigned && keyColumns == 1))
-            return false;
     }
     return true;
 }
@@ -115,17 +117,114 @@ void ReportRefusal(RestoreSource found)
         ShowMessage(_(L"恢复不成功！"));
         break;
     case RestoreSource::Foreign:
+    case RestoreSource::NotCopied:
         ShowMessage(_(L"恢复不成功！"));
         break;
     }
 }
 
+// The restore's private files, hidden beside the live database: the copy of
+// the file chosen, and the database its rows are carried into.
+wxString RestoreFile(const char* what)
+{
+    const wxFileName live(DatabaseFileName());
+    return live.GetPathWithSep() + wxS(".") + live.GetFullName() + wxS(".") + what + wxS(".tmp");
+}
+
+wxString ChosenCopyFile()
+{
+    return RestoreFile("chosen");
+}
+
+wxString CarriedFile()
+{
+    return RestoreFile("carried");
+}
+
+// Each private file with what goes with it: the temporary file its copy is
+// written to, and a journal.
+void RemoveRestoreFiles()
+{
+    for (const wxString& file : {ChosenCopyFile(), CarriedFile()}) {
+        RemoveQuietly(TemporaryFileFor(file));
+        RemoveQuietly(file + wxS("-journal"));
+        RemoveQuietly(file);
+    }
+}
+
+// What a copy over the live file killed part-way left, in the backup folder
+// and beside the live file.
+void RemoveReplacementLeftovers()
+{
+    const wxString folder = BackupFolder();
+    for (const wxString& name : LeftoverTemporaries(FileNamesIn(folder)))
+        RemoveQuietly(folder + name);
+    RemoveQuietly(TemporaryFileFor(DatabaseFileName()));
+}
+
+// The key of a keyed table must come over as it is: a whole number, or the
+// decimal text of one (a file whose key was declared TEXT).  Into the
+// program's key SQLite would turn '07' into 7 and give a NULL key a new
+// number, and no reference to the row (a plan's parent, a log entry's
+// contact) would name it any more.
+const char* const kKeysThatDoNotCarry =
+    "select count(*) from source.\"%s\" where not (typeof(pk) = 'integer' or "
+    "(typeof(pk) = 'text' and cast(pk as text) = cast(cast(pk as integer) as text)))";
+
+// Makes `into` a new database of the program's schema holding every row of
+// the program's tables in `from` (a file that passed the check), column by
+// column, keys kept, and the settings rows of `from` in place of the new
+// database's own.  Whatever the file's tables were defined with (a conflict
+// clause, another key, WITHOUT ROWID, a check, defaults, collations, an
+// index of its own) stays behind.  Throws wxSQLite3Exception when a row
+// cannot be carried.
+void CarryRows(const wxString& from, const wxString& into)
+{
+    wxSQLite3Database db;
+    OpenDatabaseFile(&db, into, true);
+    try {
+        // A file of passage, copied to its place once whole and checked:
+        // neither its journal nor its writes need reach the disk, and a
+        // cache that holds it all lets the memo index (every memo's text)
+        // be built without spilling, several times faster.
+        db.ExecuteUpdate("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF; PRAGMA cache_size = -65536");
+        db.ExecuteUpdate(kProgramSchema);
+        AttachDatabaseFile(db, from, "source");
+        db.Begin();
+        for (const ProgramTable& table : ProgramTables()) {
+            wxString columns;
+            for (const wxString& column : table.columns)
+                columns += (columns.empty() ? wxS("\"") : wxS(", \"")) + column + wxS("\"");
+            if (std::find(table.columns.begin(), table.columns.end(), "pk") != table.columns.end() &&
+                db.ExecuteScalar(wxString::Format(kKeysThatDoNotCarry, table.name)) > 0)
+                throw wxSQLite3Exception(WXSQLITE_ERROR, table.name + wxS(": a key that is no whole number"));
+            // The new database's settings rows give way to the file's.
+            if (table.name == "TConfig")
+                db.ExecuteUpdate("delete from main.TConfig");
+            // Every row or none: the program's tables have no conflict
+            // clause, so two rows with one key fail the statement.
+            db.ExecuteUpdate(wxString::Format("insert into main.\"%s\" (%s) select %s from source.\"%s\"", table.name,
+                                              columns, columns, table.name));
+        }
+        db.Commit();
+        db.ExecuteUpdate("detach database source");
+        db.Close();
+    } catch (const wxSQLite3Exception&) {
+        try {
+            // Rolls back what was begun; the file is thrown away anyway.
+            db.Close();
+        } catch (const wxSQLite3Exception&) {
+        }
+        throw;
+    }
+}
+
 // The restore proper, once the file has passed the check and the user has
 // said yes.
-bool RestoreChecked(const wxString& source)
+bool RestoreChecked(RestoreCandidate& candidate)
 {
     wxString error;
-    if (!ReplaceLiveDatabase(source, &error)) {
+    if (!candidate.Restore(&error)) {
         ShowMessage(_(L"恢复不成功！"));
         return false;
     }
@@ -140,10 +239,8 @@ bool RestoreChecked(const wxString& source)
 
 void RemoveLeftoverTemporaries()
 {
-    const wxString folder = BackupFolder();
-    for (const wxString& name : LeftoverTemporaries(FileNamesIn(folder)))
-        RemoveQuietly(folder + name);
-    RemoveQuietly(TemporaryFileFor(DatabaseFileName()));
+    RemoveReplacementLeftovers();
+    RemoveRestoreFiles();
 }
 
 bool MakeAutomaticBackup()
@@ -216,9 +313,65 @@ RestoreSource CheckRestoreSource(const wxString& path)
     return found;
 }
 
+RestoreCandidate::RestoreCandidate(const wxString& chosen)
+{
+    // What a restore killed part-way left would be taken for this one's.
+    RemoveRestoreFiles();
+    if (chosen.empty() || !wxFileExists(chosen)) {
+        m_found = RestoreSource::Missing;
+        return;
+    }
+    if (SamePlace(chosen, DatabaseFileName())) {
+        m_found = RestoreSource::LiveDatabase;
+        return;
+    }
+    const wxString copy = ChosenCopyFile();
+    wxString error;
+    bool copied = ReplaceFileFrom(copy, chosen, &error);
+    // A journal beside the file belongs to it: copied along, the check sees
+    // what it would see of the file itself (a write that never finished is
+    // refused, not read half-done).
+    const wxString journal = chosen + wxS("-journal");
+    if (copied && wxFileExists(journal))
+        copied = ReplaceFileFrom(copy + wxS("-journal"), journal, &error);
+    if (!copied) {
+        m_found = wxFile::Access(chosen, wxFile::read) ? RestoreSource::NotCopied : RestoreSource::Unreadable;
+        return;
+    }
+    m_found = CheckRestoreSource(copy);
+}
+
+RestoreCandidate::~RestoreCandidate()
+{
+    RemoveRestoreFiles();
+}
+
+bool RestoreCandidate::Restore(wxString* error)
+{
+    if (m_found != RestoreSource::Valid) {
+        *error = wxS("the file did not pass the check");
+        return false;
+    }
+    const wxString carried = CarriedFile();
+    RemoveQuietly(carried + wxS("-journal"));
+    RemoveQuietly(carried);
+    try {
+        CarryRows(ChosenCopyFile(), carried);
+    } catch (const wxSQLite3Exception& e) {
+        *error = e.GetMessage();
+        return false;
+    }
+    // What is put in place passes what the file chosen had to pass.
+    if (CheckRestoreSource(carried) != RestoreSource::Valid) {
+        *error = wxS("the carried database did not pass the check");
+        return false;
+    }
+    return ReplaceLiveDatabase(carried, error);
+}
+
 bool ReplaceLiveDatabase(const wxString& source, wxString* error)
 {
-    RemoveLeftoverTemporaries();
+    RemoveReplacementLeftovers();
     // A write that never finished leaves the live file half-changed with its
     // journal beside it: reading it rolls that back first, so the safety copy
     // is the database as last committed.  A live file that does not even
@@ -249,8 +402,8 @@ bool RestoreFromBackupFolder(wxWindow* parent)
 {
     if (!AskYesNo(_(L"恢复数据库将覆盖现有的数据，确认要恢复？"), parent))
         return false;
-    const wxString source = BackupFolder() + DatabaseFileName();
-    const RestoreSource found = CheckRestoreSource(source);
+    RestoreCandidate candidate(BackupFolder() + DatabaseFileName());
+    const RestoreSource found = candidate.Check();
     if (found == RestoreSource::Missing) {
         ShowMessage(_(L"尚未做任何备份！"));
         return false;
@@ -259,7 +412,7 @@ bool RestoreFromBackupFolder(wxWindow* parent)
         ReportRefusal(found);
         return false;
     }
-    return RestoreChecked(source);
+    return RestoreChecked(candidate);
 }
 
 bool BackupToFolder(const wxString& folder)
@@ -281,12 +434,13 @@ bool BackupToFolder(const wxString& folder)
 
 bool RestoreFromFile(const wxString& path, wxWindow* parent)
 {
-    const RestoreSource found = CheckRestoreSource(path);
+    RestoreCandidate candidate(path);
+    const RestoreSource found = candidate.Check();
     if (found != RestoreSource::Valid) {
         ReportRefusal(found);
         return false;
     }
     if (!AskYesNo(_(L"恢复数据库将覆盖现有的数据，确认要恢复？"), parent))
         return false;
-    return RestoreChecked(path);
+    return RestoreChecked(candidate);
 }

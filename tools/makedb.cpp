@@ -1,10 +1,10 @@
-// Builds an encrypted database file from an SQL schema file.
-//   makedb OUTPUT.db SCHEMA.sql
+// Builds an encrypted database file of the program's schema (data/schema.sql
+// as built into the program, the text a restore builds from too).
+//   makedb OUTPUT.db
 // The file is written beside OUTPUT and renamed over it once complete, so an
 // interrupted run never leaves a half-made database behind.
 #include <cstdio>
 
-#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/init.h>
 
@@ -13,12 +13,12 @@
 namespace {
 
 // Every table the program reads and writes must come out of the schema.
-bool Build(const wxString& file, const wxString& schema)
+bool Build(const wxString& file)
 {
     try {
         wxSQLite3Database db;
         OpenDatabaseFile(&db, file, true);
-        db.ExecuteUpdate(schema);
+        db.ExecuteUpdate(kProgramSchema);
         for (const char* t : kDatabaseTables) {
             if (!db.TableExists(t)) {
                 std::fprintf(stderr, "makedb: table %s was not created\n", t);
@@ -38,24 +38,16 @@ bool Build(const wxString& file, const wxString& schema)
 int main(int argc, char** argv)
 {
     wxInitializer init;
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: makedb OUTPUT.db SCHEMA.sql\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: makedb OUTPUT.db\n");
         return 2;
     }
     const wxString output = wxString::FromUTF8(argv[1]);
-    const wxString schemaFile = wxString::FromUTF8(argv[2]);
-
-    wxString schema;
-    wxFFile in(schemaFile, "rb");
-    if (!in.IsOpened() || !in.ReadAll(&schema, wxConvUTF8)) {
-        std::fprintf(stderr, "makedb: cannot read %s\n", argv[2]);
-        return 1;
-    }
 
     const wxString temp = output + ".tmp";
     if (wxFileName::FileExists(temp))
         wxRemoveFile(temp);
-    if (!Build(temp, schema)) {
+    if (!Build(temp)) {
         wxRemoveFile(temp);
         return 1;
     }

@@ -29,7 +29,10 @@
 
 using backuptest::AddMemos;
 using backuptest::Bytes;
+using backuptest::HiddenFiles;
 using backuptest::MemoCount;
+using backuptest::Schema;
+using backuptest::StoredRows;
 using testsupport::Dialogs;
 using testsupport::FilesIn;
 using testsupport::Flush;
@@ -260,6 +263,8 @@ TEST_F(BackupDialogTest, RestoreRefusesWhatIsNotAWholeDatabaseOfTheProgram)
         keyed.Close();
     }
     folder.WriteFile("zero.db", "");
+    // Opens, then cannot be read: no copy of it can be made.
+    ASSERT_EQ(symlink("/proc/self/mem", folder.File("unreadable.db").fn_str()), 0);
     const struct {
         wxString file;
         std::vector<wxString> messages;
@@ -274,6 +279,7 @@ TEST_F(BackupDialogTest, RestoreRefusesWhatIsNotAWholeDatabaseOfTheProgram)
         {folder.File("memo-only.db"), Texts({L"恢复不成功！"})},
         {folder.File("trigger.db"), Texts({L"恢复不成功！"})},
         {folder.File("zero.db"), Texts({L"指定的文件不是一个有效的数据库文件！", L"恢复不成功！"})},
+        {folder.File("unreadable.db"), Texts({L"恢复不成功！"})},
     };
     const std::string live = Bytes(folder.File("razuzaza.db"));
     for (const auto& c : cases) {
@@ -289,6 +295,7 @@ TEST_F(BackupDialogTest, RestoreRefusesWhatIsNotAWholeDatabaseOfTheProgram)
         EXPECT_EQ(Dialogs::Messages(), c.messages);
         EXPECT_TRUE(Bytes(folder.File("razuzaza.db")) == live);
         EXPECT_EQ(FilesIn(folder.File("backup")), std::vector<wxString>{});
+        EXPECT_EQ(HiddenFiles(folder.Path()), std::vector<wxString>{});
     }
 }
 
@@ -307,6 +314,7 @@ TEST_F(BackupDialogTest, RestoreAsksAndReplacesTheDatabaseKeepingTheOldOne)
         1);
     EXPECT_EQ(Dialogs::Messages(), Texts({kQuestion}));
     EXPECT_TRUE(Bytes(folder.File("razuzaza.db")) == live);
+    EXPECT_EQ(HiddenFiles(folder.Path()), std::vector<wxString>{});
 
     Dialogs::Reset();
     Run(
@@ -317,10 +325,54 @@ TEST_F(BackupDialogTest, RestoreAsksAndReplacesTheDatabaseKeepingTheOldOne)
         },
         1);
     EXPECT_EQ(Dialogs::Messages(), Texts({kQuestion, L"恢复成功！"}));
-    EXPECT_TRUE(Bytes(folder.File("razuzaza.db")) == chosen);
+    EXPECT_EQ(StoredRows(folder.File("razuzaza.db")), StoredRows(folder.File("chosen.db")));
     EXPECT_EQ(MemoCount(folder.File("razuzaza.db")), 30);
     EXPECT_TRUE(Bytes(folder.File("backup/" + SafetyCopyName())) == live);
     EXPECT_TRUE(Bytes(folder.File("chosen.db")) == chosen);
+    EXPECT_EQ(HiddenFiles(folder.Path()), std::vector<wxString>{});
+}
+
+TEST_F(BackupDialogTest, RestorePutsInPlaceTheFileItCheckedWhateverBecomesOfItDuringTheQuestion)
+{
+    ASSERT_TRUE(wxCopyFile(folder.File("razuzaza.db"), folder.File("checked.db")));
+    AddMemos(folder.File("checked.db"), 10, 2);
+    const auto checked = StoredRows(folder.File("checked.db"));
+    const wxString chosen = folder.File("chosen.db");
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+    };
+    const Case cases[] = {
+        // The program's own database with a trigger that deletes every new
+        // entry as it is saved: refused, had it been there when checked.
+        {"replaced by a hostile file",
+         [&] {
+             ASSERT_TRUE(wxCopyFile(folder.File("razuzaza.db"), folder.File("hostile.db")));
+             wxSQLite3Database db;
+             OpenDatabaseFile(&db, folder.File("hostile.db"));
+             db.ExecuteUpdate("create trigger eat after insert on TFinance begin delete from TFinance where pk=new.pk; end");
+             db.Close();
+             ASSERT_TRUE(wxRenameFile(folder.File("hostile.db"), chosen, true));
+         }},
+        {"written over with text", [&] { folder.WriteFile("chosen.db", "just some text"); }},
+        {"removed", [&] { ASSERT_TRUE(wxRemoveFile(chosen)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(wxCopyFile(folder.File("checked.db"), chosen));
+        Dialogs::Reset();
+        Run(
+            [&](Driver& d) {
+                Dialogs::Answer(wxID_YES, c.meanwhile);
+                Dialogs::Answer(wxID_OK);
+                d.RestoreFrom(chosen);
+            },
+            1);
+        EXPECT_EQ(Dialogs::Messages(), Texts({kQuestion, L"恢复成功！"}));
+        EXPECT_EQ(StoredRows(folder.File("razuzaza.db")), checked);
+        EXPECT_EQ(Schema(folder.File("razuzaza.db")), Schema(testsupport::SeedFolder() + "/razuzaza.db"));
+        EXPECT_EQ(HiddenFiles(folder.Path()), std::vector<wxString>{});
+    }
 }
 
 namespace {

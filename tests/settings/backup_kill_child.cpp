@@ -1,6 +1,6 @@
 // The child that backup_kill_test kills: in a program folder, it backs the
-// database up (or restores it) over and over, as the program does, until it
-// is killed.  It writes "ready" on stdout when the first copy is about to
+// database up (or restores it: copy, check, carry, replace) over and over,
+// as the program does, until it is killed.  It writes "ready" on stdout when the first copy is about to
 // start and one character after each operation that went through; dialogs
 // are written to stderr instead of being shown (the headless switch).
 //
@@ -63,10 +63,11 @@ int main(int argc, char** argv)
     if (mode == "restore") {
         Say("ready\n");
         for (int i = 3;; i = i + 1 < argc ? i + 1 : 3) {
-            if (CheckRestoreSource(argv[i]) != RestoreSource::Valid)
+            RestoreCandidate candidate(argv[i]);
+            if (candidate.Check() != RestoreSource::Valid)
                 return 3;
             wxString error;
-            if (!ReplaceLiveDatabase(argv[i], &error))
+            if (!candidate.Restore(&error))
                 return 4;
             Say("r");
         }

@@ -236,9 +236,12 @@ TEST_F(KilledPartWay, RestoreLeavesTheDatabaseEitherAsItWasOrRestored)
     ASSERT_TRUE(MakeAutomaticBackup());
 
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(CheckRestoreSource(sources[1]), RestoreSource::Valid);
-    wxString error;
-    ASSERT_TRUE(ReplaceLiveDatabase(sources[1], &error)) << error;
+    {
+        RestoreCandidate candidate(sources[1]);
+        ASSERT_EQ(candidate.Check(), RestoreSource::Valid);
+        wxString error;
+        ASSERT_TRUE(candidate.Restore(&error)) << error;
+    }
     const auto operation =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
 

@@ -14,9 +14,11 @@
 #include "app/ConfigTable.h"
 #include "app/Database.h"
 #include "app/GlobalConfig.h"
+#include "finance/FinanceTable.h"
 #include "settings/Autostart.h"
 #include "settings/BackupFiles.h"
 #include "settings/SettingDialog.h"
+#include "tests/settings/BackupChecks.h"
 #include "tests/support/ControlDriver.h"
 #include "tests/support/FakeSoundPlayer.h"
 #include "tests/support/GuiTest.h"
@@ -455,4 +457,70 @@ TEST_F(SettingDialogTest, RestoreNowAsksTheDialogsQuestionFirst)
         Click(d.m_closeButton);
     });
     EXPECT_TRUE(wxFileExists(folder.File("backup/" + SafetyCopyName())));
+}
+
+TEST_F(SettingDialogTest, RestoreNowChecksTheBackupAsItIsWhenAnsweredAndRestoresOnlyTheProgramsTables)
+{
+    const wxString backup = folder.File("backup/razuzaza.db");
+    // The backup replaced while the question is open, by `statements` run on
+    // a copy of the live database.
+    const auto replacedBy = [&](const wxString& statements) {
+        return [=] {
+            ASSERT_TRUE(wxCopyFile("razuzaza.db", "other.db"));
+            wxSQLite3Database db;
+            OpenDatabaseFile(&db, "other.db");
+            db.ExecuteUpdate(statements);
+            db.Close();
+            ASSERT_TRUE(wxRenameFile("other.db", backup, true));
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        bool restored;
+    };
+    const Case cases[] = {
+        {"a trigger that deletes every new entry",
+         replacedBy("create trigger eat after insert on TFinance begin delete from TFinance where pk=new.pk; end"),
+         false},
+        // Restored, its entries kept, and its table the program's own.
+        {"one entry a day, a second replacing the first",
+         replacedBy("drop table TFinance; create table TFinance (pk INTEGER PRIMARY KEY, whichday TEXT, type TEXT, "
+                    "category TEXT, value TEXT, desc TEXT, UNIQUE(whichday) ON CONFLICT REPLACE);"
+                    "insert into TFinance(whichday, value) values ('2024-05-01', '10')"),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(SettingDialog::BackupDatabase());
+        const std::string live = backuptest::Bytes("razuzaza.db");
+        Dialogs::Reset();
+        Run([&](Settings& d) {
+            Dialogs::Answer(wxID_YES, c.meanwhile);
+            Dialogs::Answer(wxID_OK);
+            Click(d.m_restoreNowButton);
+            Click(d.m_closeButton);
+        });
+        EXPECT_EQ(Dialogs::Messages(), (std::vector<wxString>{L"恢复数据库将覆盖现有的数据，确认要恢复？",
+                                                               c.restored ? L"恢复成功！" : L"恢复不成功！"}));
+        EXPECT_EQ(backuptest::Schema("razuzaza.db"), backuptest::Schema(testsupport::SeedFolder() + "/razuzaza.db"));
+        EXPECT_EQ(backuptest::HiddenFiles(folder.Path()), std::vector<wxString>{});
+        if (!c.restored) {
+            EXPECT_TRUE(backuptest::Bytes("razuzaza.db") == live);
+        }
+        FinanceRecord entry;
+        entry.day = FinanceTable::ParseDay("2024-05-01");
+        entry.amount = "1";
+        wxString error;
+        ASSERT_TRUE(TryDatabaseAction(
+            [&](wxSQLite3Database& db) {
+                EXPECT_EQ(db.ExecuteScalar("select count(*) from TFinance"), c.restored ? 1 : 0);
+                FinanceTable::Insert(db, entry);
+                FinanceTable::Insert(db, entry);
+                EXPECT_EQ(db.ExecuteScalar("select count(*) from TFinance where whichday = '2024-05-01'"),
+                          c.restored ? 3 : 2);
+            },
+            &error))
+            << error;
+    }
 }

@@ -672,40 +672,15 @@ TEST_F(ContactEditor, ContactLogEditorFollowsTheEditorProtocol)
 TEST_F(ContactEditor, EscapeClosesBothEditorsAsTheCloseButtonDoes)
 {
     const wxString contact = Insert(FellowRecord());
-    struct Case {
-        const char* what;
-        std::function<wxDialog*()> make;
-        std::function<void(wxDialog*)> change;
-    };
-    const Case cases[] = {
-        {"contact", [&] { return new FellowDialog(nullptr, 1, contact); },
-         [](wxDialog* d) { Type(static_cast<FellowDialog*>(d)->m_mobileText, "1"); }},
-        {"log entry", [&] { return new FellowTouchDialog(nullptr, contact, 0, ""); },
-         [](wxDialog* d) { static_cast<FellowTouchDialog*>(d)->m_contactdescText->SetValue("1"); }},
-    };
-    const int kEndedByTest = 99;
-    for (const Case& c : cases) {
-        for (const int answer : {0, int(wxID_NO), int(wxID_CANCEL)}) {
-            SCOPED_TRACE(testing::Message() << c.what << " " << answer);
-            Dialogs::Reset();
-            wxDialog* dialog = c.make();
-            Dialogs::Drive([&](wxDialog& d) {
-                if (answer)
-                    c.change(&d);
-                testsupport::PressEscape(d);
-                if (d.IsModal())
-                    d.EndModal(kEndedByTest);
-            });
-            if (answer)
-                Dialogs::Answer(answer);
-            const int result = dialog->ShowModal();
-            EXPECT_EQ(result, answer == wxID_CANCEL ? kEndedByTest : 1);
-            EXPECT_EQ(Dialogs::Messages(), answer ? std::vector<wxString>{L"是否保存更改？"}
-                                                  : std::vector<wxString>{});
-            dialog->Destroy();
-            testsupport::Flush();
-        }
-    }
+    testsupport::CheckEditorCloseProtocol<FellowDialog>(
+        [](wxWindow* parent) { return new FellowDialog(parent, 0, ""); }, "wn_fellow",
+        wxString(L"人脉"),
+        testsupport::EscapeIn<FellowDialog>([](FellowDialog& d) { return d.m_mobileText; }));
+    testsupport::CheckEditorCloseProtocol<FellowTouchDialog>(
+        [contact](wxWindow* parent) { return new FellowTouchDialog(parent, contact, 0, ""); },
+        "wn_fellowtouch", wxString(L"联系记录"),
+        testsupport::EscapeIn<FellowTouchDialog>(
+            [](FellowTouchDialog& d) { return d.m_contactdescText; }));
 }
 
 // Two editors of one contact (the reminders window opens a second one over

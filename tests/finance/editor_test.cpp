@@ -405,49 +405,12 @@ TEST_F(FinanceEditor, CloseRequestFollowsTheEditorProtocol)
 // description.
 TEST_F(FinanceEditor, EscapeClosesAsTheCloseButtonDoes)
 {
-    struct Case {
-        const char* what;
-        bool inDescription;  // else in the amount
-        bool changed;
-        int answer;  // to the question; 0: none expected
-        bool closes;
-        int result;  // of the modal run when it closes
-        const char* stored;  // the amount afterwards
-    };
-    const Case cases[] = {
-        {"unchanged, amount", false, false, 0, true, 1, "5000"},
-        {"unchanged, description", true, false, 0, true, 1, "5000"},
-        {"changed, Cancel", false, true, wxID_CANCEL, false, 0, "5000"},
-        {"changed, No", true, true, wxID_NO, true, 1, "5000"},
-        {"changed, Yes", true, true, wxID_YES, true, 0, "12"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Dialogs::Reset();
-        const wxString pk = AddEntry("2024-03-01", L"收入", L"工资", "5000");
-        FinanceDialog* d = Open(1, pk);
-        bool stillOpen = false;
-        Dialogs::Drive([&](wxDialog& dialog) {
-            wxWindow* focus = c.inDescription ? d->m_descText : d->m_amountText;
-            focus->SetFocus();
-            if (c.changed)
-                d->m_amountText->SetValue("12");
-            testsupport::TypeEscape(&dialog);
-            stillOpen = dialog.IsModal();
-            if (stillOpen)
-                dialog.EndModal(99);
-        });
-        if (c.answer)
-            Dialogs::Answer(c.answer);
-        const int result = d->ShowModal();
-        EXPECT_EQ(stillOpen, !c.closes);
-        if (c.closes) {
-            EXPECT_EQ(result, c.result);
-        }
-        EXPECT_EQ(Dialogs::Messages(),
-                  c.answer ? std::vector<wxString>{kCloseQuestion} : std::vector<wxString>{});
-        EXPECT_EQ(Row(pk)["value"], c.stored);
-    }
+    using Field = std::function<wxWindow*(FinanceDialog&)>;
+    for (const Field& field : {Field([](FinanceDialog& d) { return d.m_amountText; }),
+                               Field([](FinanceDialog& d) { return d.m_descText; })})
+        testsupport::CheckEditorCloseProtocol<FinanceDialog>(
+            [](wxWindow* parent) { return new FinanceDialog(parent, 0, ""); }, "wn_finance",
+            wxString(L"收支"), testsupport::EscapeIn(field));
 }
 
 TEST_F(FinanceEditor, ClosingAChangedEntryAsks)

@@ -50,51 +50,12 @@ TEST_F(MemoEditor, CloseRequestFollowsTheEditorProtocol)
 // most keys for itself).
 TEST_F(MemoEditor, EscapeClosesAsTheCloseButtonDoes)
 {
-    struct Case {
-        const char* what;
-        bool inBody;  // else in the title
-        bool changed;
-        int answer;   // to the question; 0: none expected
-        bool closes;
-        int result;   // of the modal run when it closes
-        const wchar_t* stored;  // the body's text afterwards
-    };
-    const Case cases[] = {
-        {"unchanged, title", false, false, 0, true, 1, L"原文"},
-        {"unchanged, body", true, false, 0, true, 1, L"原文"},
-        {"changed, Cancel", true, true, wxID_CANCEL, false, 0, L"原文"},
-        {"changed, No", true, true, wxID_NO, true, 1, L"原文"},
-        {"changed, Yes", true, true, wxID_YES, true, 0, L"原文加上"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Dialogs::Reset();
-        const wxString pk = InsertPlain(L"标题", L"原文");
-        NotebookDialog* d = Open(1, pk);
-        bool stillOpen = false;
-        Dialogs::Drive([&](wxDialog& dialog) {
-            wxWindow* focus = c.inBody ? static_cast<wxWindow*>(d->m_descEditor) : d->m_titleText;
-            focus->SetFocus();
-            if (c.changed) {
-                d->m_descEditor->SetInsertionPointEnd();
-                d->m_descEditor->WriteText(L"加上");
-            }
-            testsupport::TypeEscape(&dialog);
-            stillOpen = dialog.IsModal();
-            if (stillOpen)
-                dialog.EndModal(99);
-        });
-        if (c.answer)
-            Dialogs::Answer(c.answer);
-        const int result = d->ShowModal();
-        EXPECT_EQ(stillOpen, !c.closes);
-        if (c.closes) {
-            EXPECT_EQ(result, c.result);
-        }
-        EXPECT_EQ(Dialogs::Messages(),
-                  c.answer ? std::vector<wxString>{L"是否保存更改？"} : std::vector<wxString>{});
-        EXPECT_EQ(Row(pk)["desc_text"], wxString(c.stored));
-    }
+    using Field = std::function<wxWindow*(NotebookDialog&)>;
+    for (const Field& field : {Field([](NotebookDialog& d) { return d.m_titleText; }),
+                               Field([](NotebookDialog& d) { return d.m_descEditor; })})
+        testsupport::CheckEditorCloseProtocol<NotebookDialog>(
+            [](wxWindow* parent) { return new NotebookDialog(parent, 0, ""); }, "wn_notebook",
+            wxString(L"记事"), testsupport::EscapeIn(field));
 }
 
 TEST_F(MemoEditor, ANewMemoOpensOnTodayAtTheCurrentTime)

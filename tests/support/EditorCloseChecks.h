@@ -1,8 +1,8 @@
 // The close protocol that every record editor shares, run through one editor
-// class: a close request (the close box, or the main window's shut-down) on
-// an unchanged record ends the modal run; on a changed one the user is asked
-// "是否保存更改？", and Yes saves and ends with 0, No ends with 1, Cancel keeps
-// the editor open and the close request fails.
+// class: a close request (the close box, Escape, or the main window's
+// shut-down) on an unchanged record ends the modal run; on a changed one the
+// user is asked "是否保存更改？", and Yes saves and ends with 0, No ends with
+// 1, Cancel keeps the editor open and the close request fails.
 #pragma once
 
 #include <functional>
@@ -11,15 +11,42 @@
 
 #include <wx/frame.h>
 
+#include "tests/support/ControlDriver.h"
 #include "tests/support/GuiTest.h"
 
 namespace testsupport {
+
+// How a test asks an open editor to close, as the user would; true when it
+// closed.
+template <class Editor>
+using CloseRequest = std::function<bool(Editor&)>;
+
+// The close box.
+template <class Editor>
+bool CloseBox(Editor& editor)
+{
+    return editor.Close(false);
+}
+
+// Escape typed with the focus in `field`, as the display delivers it: the
+// fields of a dialog without a Cancel button, a rich-text body among them,
+// would keep the key to themselves.
+template <class Editor>
+CloseRequest<Editor> EscapeIn(const std::function<wxWindow*(Editor&)>& field)
+{
+    return [field](Editor& editor) {
+        field(editor)->SetFocus();
+        TypeEscape(&editor);
+        return !editor.IsModal();
+    };
+}
 
 // `make` builds a fresh editor on the given parent; the editor's public
 // `m_modified` flag stands for the user's changes.
 template <class Editor>
 void CheckEditorCloseProtocol(const std::function<Editor*(wxWindow*)>& make, const wxString& name,
-                              const wxString& title)
+                              const wxString& title,
+                              const CloseRequest<Editor>& request = CloseBox<Editor>)
 {
     struct Case {
         const char* what;
@@ -47,7 +74,7 @@ void CheckEditorCloseProtocol(const std::function<Editor*(wxWindow*)>& make, con
         bool closed = false;
         bool stillOpen = false;
         Dialogs::Drive([&](wxDialog& d) {
-            closed = d.Close(false);
+            closed = request(*editor);
             stillOpen = d.IsModal();
             if (stillOpen)
                 d.EndModal(kEndedByTest);

@@ -312,41 +312,58 @@ TEST_F(PlanForm, WhatMarksThePlanModified)
     }
 }
 
+// 关闭 and Escape, typed as the display delivers it, are close requests:
+// an unchanged plan closes at once, a changed one asks first.
 TEST_F(PlanForm, ClosingAModifiedPlanAsks)
 {
     struct {
         const char* what;
-        int answer;
+        bool change;
+        int answer;         // to the question; 0: none expected
         int code;           // -1: still open
         size_t rows;
     } const cases[] = {
-        {"yes saves and closes", wxID_YES, 0, 1},
-        {"no closes without saving", wxID_NO, 1, 0},
-        {"cancel keeps it open", wxID_CANCEL, -1, 0},
+        {"unchanged closes at once", false, 0, 1, 0},
+        {"yes saves and closes", true, wxID_YES, 0, 1},
+        {"no closes without saving", true, wxID_NO, 1, 0},
+        {"cancel keeps it open", true, wxID_CANCEL, -1, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Dialogs::Reset();
-        const size_t before = Keys().size();
-        PlanDialog* d = Open();
-        bool stillOpen = false;
-        Dialogs::Drive([&](wxDialog&) {
-            d->m_title->SetValue(L"买菜");
-            Click(d->m_closeButton);
-            stillOpen = d->IsModal();
-            if (stillOpen) {
-                EXPECT_EQ(d->m_title->GetValue(), wxString(L"买菜"));
-                d->EndModal(99);
+    const std::pair<const char*, std::function<void(PlanDialog*)>> requests[] = {
+        {"close button", [](PlanDialog* d) { Click(d->m_closeButton); }},
+        {"Escape",
+         [](PlanDialog* d) {
+             d->m_title->SetFocus();
+             testsupport::TypeEscape(d);
+         }},
+    };
+    for (const auto& [how, request] : requests) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(how) + ": " + c.what);
+            Dialogs::Reset();
+            const size_t before = Keys().size();
+            PlanDialog* d = Open();
+            bool stillOpen = false;
+            Dialogs::Drive([&](wxDialog&) {
+                if (c.change)
+                    d->m_title->SetValue(L"买菜");
+                request(d);
+                stillOpen = d->IsModal();
+                if (stillOpen) {
+                    EXPECT_EQ(d->m_title->GetValue(), wxString(L"买菜"));
+                    d->EndModal(99);
+                }
+            });
+            if (c.answer)
+                Dialogs::Answer(c.answer);
+            const int code = d->ShowModal();
+            EXPECT_EQ(Dialogs::Messages(), c.answer ? std::vector<wxString>{wxString(L"是否保存更改？")}
+                                                    : std::vector<wxString>{});
+            EXPECT_EQ(stillOpen, c.code == -1);
+            if (c.code != -1) {
+                EXPECT_EQ(code, c.code);
             }
-        });
-        Dialogs::Answer(c.answer);
-        const int code = d->ShowModal();
-        EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{wxString(L"是否保存更改？")});
-        EXPECT_EQ(stillOpen, c.code == -1);
-        if (c.code != -1) {
-            EXPECT_EQ(code, c.code);
+            EXPECT_EQ(Keys().size() - before, c.rows);
         }
-        EXPECT_EQ(Keys().size() - before, c.rows);
     }
 }
 
@@ -364,48 +381,6 @@ TEST_F(PlanForm, CancelAtTheQuestionRefusesACloseRequest)
     Dialogs::Drive([&](wxDialog&) { EXPECT_TRUE(unchanged->Close()); });
     EXPECT_EQ(unchanged->ShowModal(), 1);
     EXPECT_TRUE(Dialogs::Messages().empty());
-}
-
-// Escape, sent as the toolkit delivers it (to the focused control, passed up
-// to the dialog), closes the editor as 关闭 does: at once when nothing
-// changed, asking first when something did.
-TEST_F(PlanForm, EscapeClosesAsTheCloseButtonDoes)
-{
-    struct {
-        const char* what;
-        bool change;
-        int answer;  // to the question; 0: none expected
-        int code;    // -1: still open
-        size_t rows;
-    } const cases[] = {
-        {"unchanged closes at once", false, 0, 1, 0},
-        {"changed, yes saves and closes", true, wxID_YES, 0, 1},
-        {"changed, no closes without saving", true, wxID_NO, 1, 0},
-        {"changed, cancel keeps it open", true, wxID_CANCEL, -1, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Dialogs::Reset();
-        const size_t before = Keys().size();
-        PlanDialog* d = Open();
-        bool stillOpen = false;
-        Dialogs::Drive([&](wxDialog& shown) {
-            if (c.change)
-                d->m_title->SetValue(L"买菜");
-            d->m_title->SetFocus();
-            if (c.answer)
-                Dialogs::Answer(c.answer);
-            testsupport::PressEscape(shown);
-            stillOpen = d->IsModal();
-            if (stillOpen)
-                d->EndModal(99);
-        });
-        const int code = d->ShowModal();
-        EXPECT_EQ(stillOpen, c.code == -1);
-        EXPECT_EQ(code, c.code == -1 ? 99 : c.code);
-        EXPECT_EQ(Dialogs::Messages().size(), c.answer ? 1u : 0u);
-        EXPECT_EQ(Keys().size() - before, c.rows);
-    }
 }
 
 namespace {

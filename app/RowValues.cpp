@@ -68,6 +68,21 @@ const ColumnValue* RowValues::Find(const std::string& column) const
     return nullptr;
 }
 
+wxString RowValues::ColumnList() const
+{
+    wxString names;
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        names += (i ? "," : "") + wxString::FromUTF8(m_columns[i].first);
+    return names;
+}
+
+int RowValues::Bind(wxSQLite3Statement& st, int first) const
+{
+    for (const auto& entry : m_columns)
+        entry.second.Bind(st, first++);
+    return first;
+}
+
 RowValues RowValues::Changed(const RowValues& before, const RowValues& now)
 {
     RowValues changed;
@@ -77,6 +92,18 @@ RowValues RowValues::Changed(const RowValues& before, const RowValues& now)
             changed.m_columns.push_back(entry);
     }
     return changed;
+}
+
+wxString InsertRow(wxSQLite3Database& db, const char* table, const RowValues& columns)
+{
+    wxString marks;
+    for (size_t i = 0; i < columns.Size(); ++i)
+        marks += i ? ",?" : "?";
+    wxSQLite3Statement st = db.PrepareStatement("insert into " + wxString::FromUTF8(table) + "(" +
+                                                columns.ColumnList() + ") values(" + marks + ")");
+    columns.Bind(st);
+    st.ExecuteUpdate();
+    return db.GetLastRowId().ToString();
 }
 
 int UpdateRow(wxSQLite3Database& db, const char* table, const RowValues& columns,
@@ -94,9 +121,6 @@ int UpdateRow(wxSQLite3Database& db, const char* table, const RowValues& columns
         sql += (i ? "," : "") + wxString::FromUTF8(columns.Column(i)) + "=?";
     sql += " where pk = ?";
     wxSQLite3Statement st = db.PrepareStatement(sql);
-    int index = 1;
-    for (size_t i = 0; i < columns.Size(); ++i)
-        columns.Value(i).Bind(st, index++);
-    st.Bind(index, pk);
+    st.Bind(columns.Bind(st), pk);
     return st.ExecuteUpdate();
 }

@@ -29,7 +29,6 @@ public:
     // `text`, or NULL when it is empty.
     static ColumnValue TextOrNull(const wxString& text);
 
-    bool IsNull() const { return m_kind == Kind::Null; }
     bool operator==(const ColumnValue& other) const;
     bool operator!=(const ColumnValue& other) const { return !(*this == other); }
     void Bind(wxSQLite3Statement& st, int index) const;
@@ -52,6 +51,11 @@ public:
     size_t Size() const { return m_columns.size(); }
     const std::string& Column(size_t i) const { return m_columns[i].first; }
     const ColumnValue& Value(size_t i) const { return m_columns[i].second; }
+    // The column names, "a,b,c", in order.
+    wxString ColumnList() const;
+    // Binds the values in order to the parameters from `first` on; returns
+    // the index after the last.
+    int Bind(wxSQLite3Statement& st, int first = 1) const;
 
     // The columns of `now` whose value differs from the one `before` gives
     // them (or that `before` lacks), in the order of `now`.
@@ -62,6 +66,9 @@ private:
 
     std::vector<std::pair<std::string, ColumnValue>> m_columns;
 };
+
+// Inserts `columns` into `table` as a new row; returns its key as text.
+wxString InsertRow(wxSQLite3Database& db, const char* table, const RowValues& columns);
 
 // Writes `columns` over row `pk` of `table` in one statement; with no column
 // to write it only asks whether the row is there.  Returns the number of

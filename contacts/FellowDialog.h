@@ -1,10 +1,11 @@
 // The contact editor: loads one contact into the fields of its two detail
 // pages, writes them back as an insert or, for a stored contact, an update
 // of the fields the user changed (a changed birthday with its next reminder
-// day), offers save-and-new and asks before changes are discarded.  For a stored contact its third page lists the contact's log,
-// earliest first, and adds, edits and deletes entries through the entry
-// editor.  The main window's shut-down and the reminder window find it by
-// its window name "wn_fellow".
+// day), offers save-and-new and asks before changes are discarded.  For a
+// stored contact its third page lists the contact's log, earliest first,
+// and adds, edits and deletes entries through the entry editor.  The main
+// window's shut-down and the reminder window find it by its window name
+// "wn_fellow".
 #pragma once
 
 #include <memory>

@@ -101,29 +101,6 @@ RowValues Columns(const FellowRecord& f)
     return row;
 }
 
-// "select <the columns of Columns()> from TFellow where pk = ?".
-wxString LoadStatementText()
-{
-    const RowValues columns = Columns(FellowRecord());
-    wxString sql = "select ";
-    for (size_t i = 0; i < columns.Size(); ++i)
-        sql += (i ? "," : "") + wxString::FromUTF8(columns.Column(i));
-    return sql + " from " + kTable + " where pk = ?";
-}
-
-void InsertRow(wxSQLite3Database& db, const RowValues& row)
-{
-    wxString names, marks;
-    for (size_t i = 0; i < row.Size(); ++i) {
-        names += (i ? "," : "") + wxString::FromUTF8(row.Column(i));
-        marks += i ? ",?" : "?";
-    }
-    wxSQLite3Statement st = db.PrepareStatement(wxString("insert into ") + kTable + "(" + names +
-                                                ") values(" + marks + ")");
-    for (size_t i = 0; i < row.Size(); ++i)
-        row.Value(i).Bind(st, int(i) + 1);
-    st.ExecuteUpdate();
-}
 
 // The pane's list.  Every search text is a pattern bound as a value; a NULL
 // column counts as empty, so such a contact is listed when nothing is
@@ -163,7 +140,9 @@ void BindDay(wxSQLite3Statement& st, int index, const wxDateTime& day)
 
 bool Load(wxSQLite3Database& db, const wxString& pk, FellowRecord* fellow)
 {
-    static const wxString statement = LoadStatementText();
+    // The columns of Columns(), read back in its order.
+    static const wxString statement =
+        "select " + Columns(FellowRecord()).ColumnList() + " from " + kTable + " where pk = ?";
     wxSQLite3Statement st = db.PrepareStatement(statement);
     st.Bind(1, pk);
     wxSQLite3ResultSet rs = st.ExecuteQuery();
@@ -185,8 +164,7 @@ wxString Insert(wxSQLite3Database& db, const FellowRecord& fellow, const wxDateT
     RowValues row = Columns(fellow);
     row.Set(kRemindingDay, ColumnValue::TextOrNull(
                                NextBirthdayReminder(fellow.birthday, fellow.lunarBirthday, today).Text()));
-    InsertRow(db, row);
-    return db.GetLastRowId().ToString();
+    return InsertRow(db, kTable, row);
 }
 
 int Update(wxSQLite3Database& db, const FellowRecord& before, const FellowRecord& now,

@@ -19,10 +19,8 @@ FinanceDialog::FinanceDialog(wxWindow* parent, int isEdit, const wxString& pk)
     ApplySkin();
     CloseOnEscape(this);
     Load();
-    if (m_isEdit && m_loaded) {
-        m_shown = FinanceTable::Columns(ReadForm());
-        m_shownAmount = m_amountText->GetValue();
-    }
+    if (m_isEdit && m_loaded)
+        m_shown = ReadForm();
     // Filling the fields raised their change events; what the form shows
     // now is what is stored.
     m_modified = false;
@@ -85,18 +83,19 @@ bool FinanceDialog::Save()
     // A stored amount the check would refuse (from another program or an
     // older version) is no entry of the user's: left alone, it is kept and
     // does not stop a save of the other fields.
-    const bool amountKept = m_isEdit && entry.amount == m_shownAmount;
+    const bool amountKept = m_isEdit && entry.amount == m_shown.amount;
     if (!amountKept && !money::IsValidAmount(entry.amount)) {
         ShowMessage(_(L"输入的金额必须为有效的金额，比如：280.50, 320, 23.08等"));
         m_amountText->SetFocus();
         return false;
     }
 
-    const RowValues columns = FinanceTable::Columns(entry);
     int changed = 1;
     const bool ok = RunDatabaseAction([&](wxSQLite3Database& db) {
         if (m_isEdit) {
-            changed = FinanceTable::Update(db, RowValues::Changed(m_shown, columns), m_pk);
+            changed = FinanceTable::Update(
+                db, RowValues::Changed(FinanceTable::Columns(m_shown), FinanceTable::Columns(entry)),
+                m_pk);
         } else {
             m_pk = FinanceTable::Insert(db, entry);
             // The row exists from here on: saving again updates it.
@@ -111,8 +110,7 @@ bool FinanceDialog::Save()
         ShowMessage(_(L"这条收支记录已不在数据库中，没有保存。"));
         return false;
     }
-    m_shown = columns;
-    m_shownAmount = entry.amount;
+    m_shown = entry;
     m_modified = false;
     return true;
 }

@@ -48,12 +48,11 @@ private:
     void ClearForm();
 
     bool m_loaded = true;
-    // The stored entry's columns as the form showed them at load, or as the
-    // last save wrote them: a save writes only the columns that differ
-    // (what the user changed), so a value the form cannot show (a NULL
-    // type, a day no date) and a column written elsewhere meanwhile stay.
-    RowValues m_shown;
-    wxString m_shownAmount;  // the amount as the form showed it then
+    // The stored entry as the form showed it at load, or as the last save
+    // wrote it: a save writes only the columns that differ (what the user
+    // changed), so a value the form cannot show (a NULL type, a day no
+    // date) and a column written elsewhere meanwhile stay.
+    FinanceRecord m_shown;
     StoredChoice m_type;
     TextLengthLimit m_amountLimit;
     TextLengthLimit m_descLimit;

@@ -96,9 +96,7 @@ wxArrayString Categories(wxSQLite3Database& db)
 wxString Insert(wxSQLite3Database& db, const FinanceRecord& entry)
 {
     wxSQLite3Statement st = db.PrepareStatement(InsertStatement);
-    const RowValues columns = Columns(entry);
-    for (size_t i = 0; i < columns.Size(); ++i)
-        columns.Value(i).Bind(st, int(i) + 1);
+    Columns(entry).Bind(st);
     st.ExecuteUpdate();
     return db.GetLastRowId().ToString();
 }

@@ -59,9 +59,7 @@ bool Load(wxSQLite3Database& db, const wxString& pk, MemoRecord* memo)
 wxString Insert(wxSQLite3Database& db, const MemoRecord& memo)
 {
     wxSQLite3Statement st = db.PrepareStatement(InsertStatement);
-    const RowValues columns = Columns(memo);
-    for (size_t i = 0; i < columns.Size(); ++i)
-        columns.Value(i).Bind(st, int(i) + 1);
+    Columns(memo).Bind(st);
     st.ExecuteUpdate();
     return db.GetLastRowId().ToString();
 }

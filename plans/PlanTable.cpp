@@ -73,27 +73,6 @@ ColumnValue ChoiceValue(const wxString& text)
     return ColumnValue::TextOrNull(text);
 }
 
-wxString ColumnNames(const RowValues& columns)
-{
-    wxString names;
-    for (size_t i = 0; i < columns.Size(); ++i)
-        names += (i ? "," : "") + wxString::FromUTF8(columns.Column(i));
-    return names;
-}
-
-// Inserts `columns` as a new row; returns its key as text.
-wxString InsertRow(wxSQLite3Database& db, const RowValues& columns)
-{
-    wxString marks;
-    for (size_t i = 0; i < columns.Size(); ++i)
-        marks += i ? ",?" : "?";
-    wxSQLite3Statement st = db.PrepareStatement("insert into TPlan(" + ColumnNames(columns)
-                                                + ") values(" + marks + ")");
-    for (size_t i = 0; i < columns.Size(); ++i)
-        columns.Value(i).Bind(st, int(i) + 1);
-    st.ExecuteUpdate();
-    return db.GetLastRowId().ToString();
-}
 
 int IntOrZero(wxSQLite3ResultSet& rs, int column)
 {
@@ -246,7 +225,7 @@ bool Load(wxSQLite3Database& db, const wxString& pk, PlanRecord* plan)
 {
     // The columns that Columns() writes, read back in its order.
     static const wxString statement =
-        "select " + ColumnNames(Columns(PlanRecord())) + ",rcounted,parent from TPlan where pk=?";
+        "select " + Columns(PlanRecord()).ColumnList() + ",rcounted,parent from TPlan where pk=?";
     wxSQLite3Statement st = db.PrepareStatement(statement);
     st.Bind(1, pk);
     wxSQLite3ResultSet rs = st.ExecuteQuery();
@@ -314,7 +293,7 @@ wxString Insert(wxSQLite3Database& db, const PlanRecord& plan)
 {
     RowValues row = Columns(plan);
     row.Set("parent", plan.parent);
-    return InsertRow(db, row);
+    return InsertRow(db, "TPlan", row);
 }
 
 int Update(wxSQLite3Database& db, const RowValues& columns, const wxString& pk)
@@ -391,7 +370,7 @@ wxString InsertOccurrence(wxSQLite3Database& db, const PlanRecord& plan)
     RowValues row = Columns(plan);
     row.Set("parent", plan.parent);
     row.Set("rcounted", ColumnValue::Integer(plan.rcounted));
-    return InsertRow(db, row);
+    return InsertRow(db, "TPlan", row);
 }
 
 } // namespace PlanTable

@@ -31,11 +31,11 @@ struct ProgramTable {
     std::vector<wxString> columns;
 };
 
-std::vector<wxString> ColumnsOf(wxSQLite3Database& db, const wxString& schema, const wxString& table)
+std::vector<wxString> ColumnsOf(wxSQLite3Database& db, const wxString& table)
 {
     std::vector<wxString> columns;
-    // The names are the program's constants, never the file's.
-    wxSQLite3ResultSet info = db.ExecuteQuery(wxString::Format("PRAGMA %s.table_info(\"%s\")", schema, table));
+    // The name is one of the program's constants, never the file's.
+    wxSQLite3ResultSet info = db.ExecuteQuery(wxString::Format("PRAGMA table_info(\"%s\")", table));
     while (info.NextRow())
         columns.push_back(info.GetAsString("name"));
     info.Finalize();
@@ -52,7 +52,7 @@ const std::vector<ProgramTable>& ProgramTables()
         db.Open(wxS(":memory:"));
         db.ExecuteUpdate(kProgramSchema);
         for (const char* table : kDatabaseTables)
-            made.push_back({table, ColumnsOf(db, "main", table)});
+            made.push_back({table, ColumnsOf(db, table)});
         db.Close();
         return made;
     }();
@@ -75,7 +75,7 @@ bool HasProgramSchema(wxSQLite3Database& db)
     for (const ProgramTable& expected : ProgramTables()) {
         if (!db.TableExists(expected.name))
             return false;
-        const std::vector<wxString> found = ColumnsOf(db, "main", expected.name);
+        const std::vector<wxString> found = ColumnsOf(db, expected.name);
         const std::set<wxString> columns(found.begin(), found.end());
         for (const wxString& column : expected.columns) {
             if (!columns.count(column))

@@ -85,6 +85,6 @@ bool RestoreFromBackupFolder(wxWindow* parent);
 // (never the program's own folder); true when it was made.
 bool BackupToFolder(const wxString& folder);
 // A restore from the file `path`: copied and checked (a RestoreCandidate),
-// then asked about (the question's parent is `parent`).  True when the database was replaced; every window
-// has then been told.
+// then asked about (the question's parent is `parent`).  True when the
+// database was replaced; every window has then been told.
 bool RestoreFromFile(const wxString& path, wxWindow* parent);

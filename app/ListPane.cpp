@@ -91,9 +91,12 @@ wxTreeItemId AppendNumberedRow(raz::wxTreeListCtrl* list, const wxTreeItemId& pa
     return row;
 }
 
-void RunEditorOnce(wxDialog* editor)
+void RunEditorOnce(wxDialog* editor, bool recordGone)
 {
-    editor->ShowModal();
+    if (recordGone)
+        ShowMessage(_(L"这一项已不在数据库中，列表将重新读取。"), editor->GetParent());
+    else
+        editor->ShowModal();
     editor->Destroy();
 }
 

@@ -72,8 +72,11 @@ wxColour ShadeColour();
 wxTreeItemId AppendNumberedRow(raz::wxTreeListCtrl* list, const wxTreeItemId& parent, size_t n);
 
 // Runs an editor for one modal run and destroys it.  The list is read again
-// afterwards, whatever the user did in it.
-void RunEditorOnce(wxDialog* editor);
+// afterwards, whatever the user did in it.  An editor that found no stored
+// record to show (`recordGone`: the row was deleted by another program on
+// the file since the list was read) is not shown: the user is told at once,
+// instead of being given a blank form that only its save would report.
+void RunEditorOnce(wxDialog* editor, bool recordGone = false);
 
 // "确实删除'" + what + "'? " with Yes and No, asked by `parent`; true on Yes.
 bool ConfirmDelete(const wxString& what, wxWindow* parent);

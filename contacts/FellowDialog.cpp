@@ -228,18 +228,13 @@ void FellowDialog::UpdateContactButtons()
 
 void FellowDialog::EditContact()
 {
-    const wxTreeItemId item = m_contactList->GetSelection();
     const wxString key = SelectedContactKey();
     if (key.empty())
         return;
-    FellowContactRow entry;
-    entry.pk = key;
-    entry.contactDay = m_contactList->GetItemText(item, ContactColumnDay);
-    entry.contactType = m_contactList->GetItemText(item, ContactColumnType);
-    entry.contactDesc = m_contactList->GetItemText(item, ContactColumnDesc);
-    auto* editor = new FellowTouchDialog(this, m_pk, 1, key);
-    editor->ShowEntry(entry);
-    listpane::RunEditorOnce(editor);
+    // The entry is read afresh, not taken from the row: the row shows what
+    // was stored when the log was read, and text that is no UTF-8 as
+    // something else.
+    listpane::RunEditorOnce(new FellowTouchDialog(this, m_pk, 1, key));
     LoadContacts();
 }
 

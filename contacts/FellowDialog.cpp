@@ -183,8 +183,9 @@ void FellowDialog::Load()
     // entries, and entries added to a contact that is gone would belong to
     // nobody and never be seen again.
     RemoveContactLogPage();
-    if (ok)
-        ShowMessage(_(L"找不到这个联系人，它可能已被删除。"));
+    // Read, and not there: the window that opens the editor says so
+    // (RecordGone) instead of running it.
+    m_gone = ok;
 }
 
 void FellowDialog::LoadContacts()
@@ -234,7 +235,8 @@ void FellowDialog::EditContact()
     // The entry is read afresh, not taken from the row: the row shows what
     // was stored when the log was read, and text that is no UTF-8 as
     // something else.
-    listpane::RunEditorOnce(new FellowTouchDialog(this, m_pk, 1, key));
+    auto* editor = new FellowTouchDialog(this, m_pk, 1, key);
+    listpane::RunEditorOnce(editor, editor->RecordGone());
     LoadContacts();
 }
 

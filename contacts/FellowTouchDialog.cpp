@@ -52,6 +52,7 @@ void FellowTouchDialog::Load()
     // Only an entry read whole may be written back: fields left empty
     // would be taken for the user's and overwrite what is stored.
     m_loaded = read && found;
+    m_gone = read && !found;
     if (!found)
         return;
     // The picker holds a day at all times (it may not be left empty): a day

@@ -28,6 +28,10 @@ public:
     // False for a stored entry that could not be read, which must never be
     // saved over.
     bool IsLoaded() const { return m_loaded; }
+    // The stored entry to edit was read for and is not there: deleted since
+    // the log was listed.
+    bool RecordGone() const { return m_gone; }
+
     wxString m_pk;
     int m_isEdit;
     wxString m_fellowPk;
@@ -50,6 +54,7 @@ private:
 
     TextLengthLimit m_descLimit;
     bool m_loaded = true;
+    bool m_gone = false;
     // The fields as the entry was read, or as last saved: a save writes
     // only what the user changed since.  A description stored as text that
     // is no UTF-8 reads as another text than it is, and must not be written

@@ -631,6 +631,7 @@ TEST_F(ContactEditor, AContactNotReadOrGoneIsNeverWritten)
     FellowDialog* d = Open(1, pk);
     MendDatabase();
     EXPECT_FALSE(d->IsLoaded());
+    EXPECT_FALSE(d->RecordGone());
     Type(d->m_nameText, L"覆盖");
     Dialogs::Answer(wxID_OK);
     EXPECT_FALSE(d->Save());
@@ -651,11 +652,12 @@ TEST_F(ContactEditor, AContactNotReadOrGoneIsNeverWritten)
     EXPECT_TRUE(Keys().empty());
     EXPECT_EQ(Dialogs::Messages().back(), wxString(L"这个联系人已从数据库中删除，更改没有保存。"));
 
-    // Gone before it was opened: said at once.
-    Dialogs::Answer(wxID_OK);
+    // Gone before it was opened: the editor knows it at once, and leaves
+    // saying so to the window that opens it.
     d = Open(1, pk);
     EXPECT_FALSE(d->IsLoaded());
-    EXPECT_EQ(Dialogs::Messages().back(), wxString(L"找不到这个联系人，它可能已被删除。"));
+    EXPECT_TRUE(d->RecordGone());
+    EXPECT_EQ(Dialogs::Messages().size(), 3u);
 }
 
 TEST_F(ContactEditor, ContactLogEditorFollowsTheEditorProtocol)

@@ -485,6 +485,7 @@ TEST_F(ContactLog, AnEntryGoneOrWithoutAStoredDayIsHandledSafely)
     auto* e = new FellowTouchDialog(m_editor, me, 1, kept);
     MendDatabase();
     EXPECT_FALSE(e->IsLoaded());
+    EXPECT_FALSE(e->RecordGone());
     e->m_contactdescText->SetValue(L"覆盖");
     Dialogs::Answer(wxID_OK);
     EXPECT_FALSE(e->Save());
@@ -540,8 +541,8 @@ TEST_F(ContactLog, AContactNotReadHasNoLogPage)
     m_editor->Destroy();
 
     Execute("delete from TFellow where pk=" + me);
-    Dialogs::Answer(wxID_OK);
     m_editor = new FellowDialog(nullptr, 1, me);
+    EXPECT_TRUE(m_editor->RecordGone());
     EXPECT_EQ(m_editor->m_notebook->GetPageCount(), 2u);
 }
 

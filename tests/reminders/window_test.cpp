@@ -688,3 +688,24 @@ TEST_F(Window, WhatTheWindowStoresOverAnOpenEditorOutlivesTheEditorsSave)
         }
     }
 }
+
+// 打开项目 on a birthday whose contact another program deleted since the
+// list was read: no blank editor, the user is told, and the list is read
+// again.
+TEST_F(Window, ABirthdayWhoseContactIsGoneIsReportedAndTheListReadAgain)
+{
+    const wxString birthday = wxString::Format("1992-%s", wxDateTime::Today().Format("%m-%d"));
+    const wxString gone = AddContact(L"甲", birthday, 0, Today());
+    AddContact(L"乙", birthday, 0, Today());
+    ASSERT_TRUE(m_window->LoadReminders(wxDateTime::Today()));
+    List()->SelectItem(Row(L"甲"));
+    ASSERT_TRUE(TryDatabaseAction(
+        [&](wxSQLite3Database& db) { db.ExecuteUpdate("delete from TFellow where pk = " + gone); },
+        nullptr));
+    Dialogs::Answer(wxID_OK);
+    Click(m_window->m_openItemButton);
+    EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{L"这一项已不在数据库中，列表将重新读取。"});
+    EXPECT_EQ(Outline(), Utf8(L"提醒列表[生日提醒[乙],任务提醒[]]"));
+    Flush();
+    EXPECT_EQ(wxWindow::FindWindowByName("wn_fellow"), nullptr);
+}

@@ -441,6 +441,9 @@ void FellowDialog::OnSaveAndNew(wxCommandEvent& event)
     // the contact saved, not the one being typed.
     RemoveContactLogPage();
     m_isEdit = 0;
+    // No stored contact is shown any more: the editor is no longer the one
+    // of the contact saved (the reminders window opens that one anew).
+    m_pk.clear();
     m_loaded = true;
     m_modified = false;
 }

@@ -68,6 +68,7 @@ public:
     void UpdateContactButtons();
 
     int m_isEdit;
+    // The key of the stored contact shown; empty while a new one is.
     wxString m_pk;
     raz::wxTreeListCtrl* m_contactList = nullptr;
     // Set by every change the user makes to the fields.

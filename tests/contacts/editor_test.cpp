@@ -811,5 +811,27 @@ TEST_F(ContactEditor, ChoicesStoredAsNullOrAsUnknownTextAreKeptBySaves)
         Click(d->m_saveButton);
         EXPECT_EQ(Row(pk).at("sex"), wxString(L"女"));
         EXPECT_EQ(Row(pk).at("marriage"), before.at("marriage"));
+
+        // The first item too, in a fresh editor of the row as stored: it is
+        // a pick like any other.  (The zodiac's first item is the empty
+        // text, which a NULL zodiac shows already: picked again, it changes
+        // nothing.)
+        Execute("update TFellow set sex = " + wxString(stored) + " where pk = " + pk);
+        d = Open(1, pk);
+        for (const ChoiceField& f : kChoiceFields) {
+            SCOPED_TRACE(f.column);
+            d->m_modified = false;
+            Choose(d->*f.control, 0);
+            EXPECT_TRUE(d->m_modified);
+        }
+        Click(d->m_saveButton);
+        const auto picked = Row(pk);
+        for (const ChoiceField& f : kChoiceFields) {
+            SCOPED_TRACE(f.column);
+            const bool shownAlready =
+                std::string(f.column) == "shengxiao" && before.at(f.column) == "NULL";
+            EXPECT_EQ(picked.at(f.column),
+                      shownAlready ? wxString("NULL") : (d->*f.control)->GetString(0));
+        }
     }
 }

@@ -183,8 +183,9 @@ void FellowDialog::Load()
     // entries, and entries added to a contact that is gone would belong to
     // nobody and never be seen again.
     RemoveContactLogPage();
-    if (ok)
-        ShowMessage(_(L"找不到这个联系人，它可能已被删除。"));
+    // Read, and not there: the window that opens the editor says so
+    // (RecordGone) instead of running it.
+    m_gone = ok;
 }
 
 void FellowDialog::LoadContacts()
@@ -228,18 +229,14 @@ void FellowDialog::UpdateContactButtons()
 
 void FellowDialog::EditContact()
 {
-    const wxTreeItemId item = m_contactList->GetSelection();
     const wxString key = SelectedContactKey();
     if (key.empty())
         return;
-    FellowContactRow entry;
-    entry.pk = key;
-    entry.contactDay = m_contactList->GetItemText(item, ContactColumnDay);
-    entry.contactType = m_contactList->GetItemText(item, ContactColumnType);
-    entry.contactDesc = m_contactList->GetItemText(item, ContactColumnDesc);
+    // The entry is read afresh, not taken from the row: the row shows what
+    // was stored when the log was read, and text that is no UTF-8 as
+    // something else.
     auto* editor = new FellowTouchDialog(this, m_pk, 1, key);
-    editor->ShowEntry(entry);
-    listpane::RunEditorOnce(editor);
+    listpane::RunEditorOnce(editor, editor->RecordGone());
     LoadContacts();
 }
 
@@ -444,6 +441,9 @@ void FellowDialog::OnSaveAndNew(wxCommandEvent& event)
     // the contact saved, not the one being typed.
     RemoveContactLogPage();
     m_isEdit = 0;
+    // No stored contact is shown any more: the editor is no longer the one
+    // of the contact saved (the reminders window opens that one anew).
+    m_pk.clear();
     m_loaded = true;
     m_modified = false;
 }

@@ -55,6 +55,9 @@ public:
     // False for a stored contact that could not be read, which must never be
     // saved over.
     bool IsLoaded() const { return m_loaded; }
+    // The stored contact to edit was read for and is not there: deleted
+    // since the list that names it was read.  The editor is not to be run.
+    bool RecordGone() const { return m_gone; }
 
     // Reads the log of the contact again and lists it, the earliest entry
     // selected.
@@ -65,6 +68,7 @@ public:
     void UpdateContactButtons();
 
     int m_isEdit;
+    // The key of the stored contact shown; empty while a new one is.
     wxString m_pk;
     raz::wxTreeListCtrl* m_contactList = nullptr;
     // Set by every change the user makes to the fields.
@@ -102,6 +106,7 @@ private:
     void ResetForm();
 
     bool m_loaded = true;
+    bool m_gone = false;
     StoredChoice m_importance;
     StoredChoice m_sex;
     StoredChoice m_marriage;

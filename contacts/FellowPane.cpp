@@ -135,7 +135,8 @@ void FellowPane::UpdateButtons()
 // user did in it.
 void FellowPane::RunEditor(int isEdit, const wxString& pk)
 {
-    listpane::RunEditorOnce(new FellowDialog(this, isEdit, pk));
+    auto* editor = new FellowDialog(this, isEdit, pk);
+    listpane::RunEditorOnce(editor, editor->RecordGone());
     RefreshList();
 }
 

@@ -116,25 +116,29 @@ const char* const ListOrder = ") order by name asc";
 const char* const DeleteStatement = "delete from TFellow where pk = ?";
 const char* const DeleteLogStatement = "delete from TFellowContact where fellowpk = ?";
 
+const char* const kContactTable = "TFellowContact";
+const char* const kContactDay = "contactday";
+
+ColumnValue ContactDay(const wxDateTime& day)
+{
+    return day.IsValid() ? ColumnValue(stored::FormatDay(day)) : ColumnValue();
+}
+
+// The entry's day, type and description by column, in the order the load
+// reads them back and the insert writes them.
+RowValues ContactColumns(const FellowContactRecord& entry)
+{
+    RowValues row;
+    row.Set(kContactDay, ContactDay(entry.contactDay));
+    row.Set("contacttype", entry.contactType);
+    row.Set("contactdesc", entry.contactDesc);
+    return row;
+}
+
 const char* const ListContactsStatement =
     "select pk,contactday,contacttype,contactdesc from TFellowContact "
     "where fellowpk = ? order by contactday asc, pk asc";
-// The entry's contact is asked for in the insert itself: nothing can delete
-// it between a separate question and the insert.
-const char* const InsertContactStatement =
-    "insert into TFellowContact(fellowpk,contactday,contacttype,contactdesc) "
-    "select ?1,?2,?3,?4 where exists (select 1 from TFellow where pk = ?1)";
-const char* const UpdateContactStatement =
-    "update TFellowContact set contactday=?,contacttype=?,contactdesc=? where pk = ?";
 const char* const DeleteContactStatement = "delete from TFellowContact where pk = ?";
-
-void BindDay(wxSQLite3Statement& st, int index, const wxDateTime& day)
-{
-    if (day.IsValid())
-        st.Bind(index, stored::FormatDay(day));
-    else
-        st.BindNull(index);
-}
 
 } // namespace
 
@@ -296,26 +300,49 @@ void ListContacts(wxSQLite3Database& db, const wxString& fellowPk,
     }
 }
 
+bool LoadContact(wxSQLite3Database& db, const wxString& pk, FellowContactRecord* entry)
+{
+    // The columns of ContactColumns(), read back in its order.
+    static const wxString statement = "select fellowpk," +
+                                      ContactColumns(FellowContactRecord()).ColumnList() +
+                                      " from " + kContactTable + " where pk = ?";
+    wxSQLite3Statement st = db.PrepareStatement(statement);
+    st.Bind(1, pk);
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    if (!rs.NextRow())
+        return false;
+    entry->fellowPk = rs.GetAsString(0);
+    entry->contactDay = stored::ParseDay(rs.GetAsString(1));
+    entry->contactType = rs.GetAsString(2);
+    entry->contactDesc = rs.GetAsString(3);
+    return true;
+}
+
 wxString InsertContact(wxSQLite3Database& db, const FellowContactRecord& entry)
 {
-    wxSQLite3Statement st = db.PrepareStatement(InsertContactStatement);
+    // The entry's contact is asked for in the insert itself: nothing can
+    // delete it between a separate question and the insert.
+    const RowValues columns = ContactColumns(entry);
+    wxString marks;
+    for (size_t i = 0; i < columns.Size(); ++i)
+        marks += ",?";
+    wxSQLite3Statement st = db.PrepareStatement(
+        wxString("insert into ") + kContactTable + "(fellowpk," + columns.ColumnList() +
+        ") select ?" + marks + " where exists (select 1 from TFellow where pk = ?)");
     st.Bind(1, entry.fellowPk);
-    BindDay(st, 2, entry.contactDay);
-    st.Bind(3, entry.contactType);
-    st.Bind(4, entry.contactDesc);
+    st.Bind(columns.Bind(st, 2), entry.fellowPk);
     if (st.ExecuteUpdate() == 0)
         return wxString();
     return db.GetLastRowId().ToString();
 }
 
-int UpdateContact(wxSQLite3Database& db, const FellowContactRecord& entry, const wxString& pk)
+int UpdateContact(wxSQLite3Database& db, const FellowContactRecord& before,
+                  const FellowContactRecord& now, bool dayPicked, const wxString& pk)
 {
-    wxSQLite3Statement st = db.PrepareStatement(UpdateContactStatement);
-    BindDay(st, 1, entry.contactDay);
-    st.Bind(2, entry.contactType);
-    st.Bind(3, entry.contactDesc);
-    st.Bind(4, pk);
-    return st.ExecuteUpdate();
+    RowValues changed = RowValues::Changed(ContactColumns(before), ContactColumns(now));
+    if (dayPicked)
+        changed.Set(kContactDay, ContactDay(now.contactDay));
+    return UpdateRow(db, kContactTable, changed, pk);
 }
 
 int DeleteContact(wxSQLite3Database& db, const wxString& pk)

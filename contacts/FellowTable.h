@@ -87,7 +87,7 @@ struct FellowListRow {
 // One entry of a contact's log as the entry editor writes it.
 struct FellowContactRecord {
     wxString fellowPk;   // the contact's key; an update leaves it as stored
-    wxDateTime contactDay;  // invalid: NULL
+    wxDateTime contactDay;  // invalid: NULL (or, read, a text that is no day)
     wxString contactType;
     wxString contactDesc;
 };
@@ -206,15 +206,22 @@ int SetReminder(wxSQLite3Database& db, const wxString& pk, const wxString& day, 
 void ListContacts(wxSQLite3Database& db, const wxString& fellowPk,
                   std::vector<FellowContactRow>* rows);
 
+// Log entry `pk`; false when there is no such row.
+bool LoadContact(wxSQLite3Database& db, const wxString& pk, FellowContactRecord* entry);
+
 // Inserts a log entry of contact `entry.fellowPk` when that contact exists,
 // in one statement; returns the new row's key as text, or the empty text
 // when there is no such contact (nothing inserted: contact keys are used
 // again, and the entry would pass to the next new contact).
 wxString InsertContact(wxSQLite3Database& db, const FellowContactRecord& entry);
 
-// Writes day, type and description over entry `pk`; returns the number of
-// rows changed (0 when the row is gone).
-int UpdateContact(wxSQLite3Database& db, const FellowContactRecord& entry, const wxString& pk);
+// Writes over entry `pk` the columns in which `now` differs from `before`
+// (what the editor read, or last saved), and the day when `dayPicked` (the
+// user picked it, which counts even when it is the day shown): nothing
+// else, so a stored text the editor could not show as it is stays.
+// Returns the number of rows matched (0 when the row is gone).
+int UpdateContact(wxSQLite3Database& db, const FellowContactRecord& before,
+                  const FellowContactRecord& now, bool dayPicked, const wxString& pk);
 
 // Deletes log entry `pk`; returns the number of rows deleted.
 int DeleteContact(wxSQLite3Database& db, const wxString& pk);

@@ -6,7 +6,6 @@
 #include "app/DialogKeys.h"
 #include "app/EditorClose.h"
 #include "app/Messages.h"
-#include "app/StoredValues.h"
 #include "app/SystemSkin.h"
 
 FellowTouchDialog::FellowTouchDialog(wxWindow* parent, const wxString& fellowPk, int isEdit,
@@ -19,16 +18,10 @@ FellowTouchDialog::FellowTouchDialog(wxWindow* parent, const wxString& fellowPk,
 {
     CloseOnEscape(this);
     ApplySkin();
-    // The defaults, then the types stored so far; when they cannot be read
-    // the defaults alone (the error has been shown).
-    wxArrayString types = FellowTable::ContactTypeDefaults().Displayed();
-    RunDatabaseAction([&](wxSQLite3Database& db) { types = FellowTable::ContactTypes(db); });
-    m_contacttypeCombo->Set(types);
-    // A new entry starts on today with no type.
-    m_contacttypeCombo->SetValue(wxEmptyString);
-    m_contactdayDate->SetValue(wxDateTime::Today());
+    Load();
     // Filling the fields raised change events; nothing has been edited yet.
     m_modified = false;
+    m_dayPicked = false;
 }
 
 FellowTouchDialog::~FellowTouchDialog() = default;
@@ -38,38 +31,73 @@ void FellowTouchDialog::ApplySkin()
     PaintSkin({this}, {m_contactdayDate, m_contacttypeCombo, m_contactdescText});
 }
 
-void FellowTouchDialog::ShowEntry(const FellowContactRow& entry)
+void FellowTouchDialog::Load()
 {
+    // The defaults, then the types stored so far; when they cannot be read
+    // the defaults alone (the error has been shown).
+    wxArrayString types = FellowTable::ContactTypeDefaults().Displayed();
+    FellowContactRecord entry;
+    bool found = false;
+    const bool read = RunDatabaseAction([&](wxSQLite3Database& db) {
+        types = FellowTable::ContactTypes(db);
+        if (m_isEdit)
+            found = FellowTable::LoadContact(db, m_pk, &entry);
+    });
+    m_contacttypeCombo->Set(types);
+    // A new entry starts on today with no type.
+    m_contacttypeCombo->SetValue(wxEmptyString);
+    m_contactdayDate->SetValue(wxDateTime::Today());
+    if (!m_isEdit)
+        return;
+    // Only an entry read whole may be written back: fields left empty
+    // would be taken for the user's and overwrite what is stored.
+    m_loaded = read && found;
+    m_gone = read && !found;
+    if (!found)
+        return;
     // The picker holds a day at all times (it may not be left empty): a day
     // that is not in its stored form (NULL included) leaves today.
-    const wxDateTime day = stored::ParseDay(entry.contactDay);
-    if (day.IsValid())
-        m_contactdayDate->SetValue(day);
+    if (entry.contactDay.IsValid())
+        m_contactdayDate->SetValue(entry.contactDay);
     m_contacttypeCombo->SetValue(entry.contactType);
     m_descLimit.Show(entry.contactDesc);
-    m_modified = false;
+    // Read back from the fields: what they show otherwise than stored
+    // counts as unchanged until the user changes it.
+    m_shown = ReadForm();
 }
 
-bool FellowTouchDialog::Save()
+FellowContactRecord FellowTouchDialog::ReadForm() const
 {
-    TakeTypedDates(this);
     FellowContactRecord entry;
     entry.fellowPk = m_fellowPk;
     entry.contactDay = m_contactdayDate->GetValue().GetDateOnly();
     entry.contactType = m_contacttypeCombo->GetValue();
     entry.contactDesc = m_contactdescText->GetValue();
+    return entry;
+}
+
+bool FellowTouchDialog::Save()
+{
+    TakeTypedDates(this);
+    if (m_isEdit && !m_loaded) {
+        ShowMessage(_(L"这条联系记录没有从数据库中读出，不能保存。"));
+        return false;
+    }
+    const FellowContactRecord entry = ReadForm();
     bool updated = false;
     int changed = 0;
     const bool ok = RunDatabaseAction([&](wxSQLite3Database& db) {
         if (m_isEdit) {
             updated = true;
-            changed = FellowTable::UpdateContact(db, entry, m_pk);
+            changed = FellowTable::UpdateContact(db, m_shown, entry, m_dayPicked, m_pk);
         } else {
             m_pk = FellowTable::InsertContact(db, entry);
             // The row exists from here on: saving again updates it.
             m_isEdit = m_pk.empty() ? 0 : 1;
         }
     });
+    // Nothing was written: what is stored is still what m_shown says, and
+    // the next save writes every change from it.
     if (!ok)
         return false;
     if (updated && changed == 0) {
@@ -80,6 +108,8 @@ bool FellowTouchDialog::Save()
         ShowMessage(_(L"这个联系人已从数据库中删除，联系记录没有保存。"));
         return false;
     }
+    m_shown = entry;
+    m_dayPicked = false;
     m_modified = false;
     return true;
 }
@@ -104,6 +134,7 @@ void FellowTouchDialog::OnSize(wxSizeEvent& event)
 void FellowTouchDialog::OnDateChanged(wxDateEvent& event)
 {
     m_modified = true;
+    m_dayPicked = true;
 }
 
 void FellowTouchDialog::OnFieldChanged(wxCommandEvent& event)
@@ -122,6 +153,7 @@ void FellowTouchDialog::OnSaveAndNew(wxCommandEvent& event)
     m_isEdit = 0;
     m_pk.clear();
     m_modified = false;
+    m_dayPicked = false;
 }
 
 void FellowTouchDialog::OnSave(wxCommandEvent& event)

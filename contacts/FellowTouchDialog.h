@@ -12,21 +12,25 @@
 class FellowTouchDialog : public UI_FellowTouchDialog {
 public:
     // isEdit 0 with an empty pk for a new entry of the contact fellowPk,
-    // 1 with the key of a stored entry, which the caller then shows with
-    // ShowEntry.
+    // 1 with the key of a stored entry, read here.
     FellowTouchDialog(wxWindow* parent, const wxString& fellowPk, int isEdit, const wxString& pk);
     ~FellowTouchDialog() override;
 
     void ApplySkin();
-    // Shows a stored entry as the log lists it; it counts as unchanged.
-    void ShowEntry(const FellowContactRow& entry);
-    // Writes the entry (update or insert).  False when nothing was stored
-    // (already reported to the user): the fields keep their edits and stay
-    // unsaved.
+    // Writes the entry: a new one whole, a stored one only where the user
+    // changed it.  False when nothing was stored (already reported to the
+    // user): the fields keep their edits and stay unsaved.
     bool Save();
     // Ends the modal run, asking first when there are unsaved changes; false
     // when the editor stays open.
     bool ConfirmClose();
+
+    // False for a stored entry that could not be read, which must never be
+    // saved over.
+    bool IsLoaded() const { return m_loaded; }
+    // The stored entry to edit was read for and is not there: deleted since
+    // the log was listed.
+    bool RecordGone() const { return m_gone; }
 
     wxString m_pk;
     int m_isEdit;
@@ -45,5 +49,18 @@ protected:
     void OnCloseButton(wxCommandEvent& event) override;
 
 private:
+    void Load();
+    FellowContactRecord ReadForm() const;
+
     TextLengthLimit m_descLimit;
+    bool m_loaded = true;
+    bool m_gone = false;
+    // The fields as the entry was read, or as last saved: a save writes
+    // only what the user changed since.  A description stored as text that
+    // is no UTF-8 reads as another text than it is, and must not be written
+    // back over the stored bytes merely for being shown.
+    FellowContactRecord m_shown;
+    // The user picked a day since the last save: it is written even when it
+    // is the day shown (a stored day that is NULL or no day shows today).
+    bool m_dayPicked = false;
 };

@@ -334,13 +334,17 @@ void RemindingDialog::OpenItem(wxTreeItemId item)
         return;
     }
     wxDialog* editor = nullptr;
-    if (kind == ReminderKind::Birthday)
-        editor = new FellowDialog(this, 1, key);
-    else
+    bool gone = false;
+    if (kind == ReminderKind::Birthday) {
+        auto* fellow = new FellowDialog(this, 1, key);
+        gone = fellow->RecordGone();
+        editor = fellow;
+    } else {
         editor = new PlanDialog(this, 1, key, wxString());
+    }
     // Ticks rebuild the list during the run: `item` is not used after it.
-    editor->ShowModal();
-    editor->Destroy();
+    // A record deleted since the list was read is reported, not opened.
+    listpane::RunEditorOnce(editor, gone);
     // Unless the program is being shut down meanwhile, show what the editor
     // saved.
     if (g_remindingDialog == this)

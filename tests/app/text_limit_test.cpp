@@ -56,8 +56,8 @@ D* As(wxDialog* d)
     return static_cast<D*>(d);
 }
 
-// A log entry is opened by the contact's log page, which hands it the row;
-// a new one is saved only for a contact that is there.
+// A log entry is opened by the contact's log page, and reads its row; a
+// new one is saved only for a contact that is there.
 wxDialog* OpenLogEntry(const wxString& pk)
 {
     const wxString contact = "7";
@@ -67,14 +67,7 @@ wxDialog* OpenLogEntry(const wxString& pk)
         }));
         return new FellowTouchDialog(nullptr, contact, 0, wxString());
     }
-    std::vector<FellowContactRow> rows;
-    EXPECT_TRUE(RunDatabaseAction(
-        [&](wxSQLite3Database& db) { FellowTable::ListContacts(db, contact, &rows); }));
-    auto* d = new FellowTouchDialog(nullptr, contact, 1, pk);
-    for (const FellowContactRow& row : rows)
-        if (row.pk == pk)
-            d->ShowEntry(row);
-    return d;
+    return new FellowTouchDialog(nullptr, contact, 1, pk);
 }
 
 #define CONTROL(Dialog, member) [](wxDialog* d) -> wxTextCtrl* { return As<Dialog>(d)->member; }

@@ -631,6 +631,7 @@ TEST_F(ContactEditor, AContactNotReadOrGoneIsNeverWritten)
     FellowDialog* d = Open(1, pk);
     MendDatabase();
     EXPECT_FALSE(d->IsLoaded());
+    EXPECT_FALSE(d->RecordGone());
     Type(d->m_nameText, L"覆盖");
     Dialogs::Answer(wxID_OK);
     EXPECT_FALSE(d->Save());
@@ -651,11 +652,12 @@ TEST_F(ContactEditor, AContactNotReadOrGoneIsNeverWritten)
     EXPECT_TRUE(Keys().empty());
     EXPECT_EQ(Dialogs::Messages().back(), wxString(L"这个联系人已从数据库中删除，更改没有保存。"));
 
-    // Gone before it was opened: said at once.
-    Dialogs::Answer(wxID_OK);
+    // Gone before it was opened: the editor knows it at once, and leaves
+    // saying so to the window that opens it.
     d = Open(1, pk);
     EXPECT_FALSE(d->IsLoaded());
-    EXPECT_EQ(Dialogs::Messages().back(), wxString(L"找不到这个联系人，它可能已被删除。"));
+    EXPECT_TRUE(d->RecordGone());
+    EXPECT_EQ(Dialogs::Messages().size(), 3u);
 }
 
 TEST_F(ContactEditor, ContactLogEditorFollowsTheEditorProtocol)
@@ -809,5 +811,27 @@ TEST_F(ContactEditor, ChoicesStoredAsNullOrAsUnknownTextAreKeptBySaves)
         Click(d->m_saveButton);
         EXPECT_EQ(Row(pk).at("sex"), wxString(L"女"));
         EXPECT_EQ(Row(pk).at("marriage"), before.at("marriage"));
+
+        // The first item too, in a fresh editor of the row as stored: it is
+        // a pick like any other.  (The zodiac's first item is the empty
+        // text, which a NULL zodiac shows already: picked again, it changes
+        // nothing.)
+        Execute("update TFellow set sex = " + wxString(stored) + " where pk = " + pk);
+        d = Open(1, pk);
+        for (const ChoiceField& f : kChoiceFields) {
+            SCOPED_TRACE(f.column);
+            d->m_modified = false;
+            Choose(d->*f.control, 0);
+            EXPECT_TRUE(d->m_modified);
+        }
+        Click(d->m_saveButton);
+        const auto picked = Row(pk);
+        for (const ChoiceField& f : kChoiceFields) {
+            SCOPED_TRACE(f.column);
+            const bool shownAlready =
+                std::string(f.column) == "shengxiao" && before.at(f.column) == "NULL";
+            EXPECT_EQ(picked.at(f.column),
+                      shownAlready ? wxString("NULL") : (d->*f.control)->GetString(0));
+        }
     }
 }

@@ -476,6 +476,23 @@ TEST_F(ContactLog, AnEntryGoneOrWithoutAStoredDayIsHandledSafely)
         List()->SelectItem(Rows()[row]);
         Click(m_editor->m_modifyButton);
     }
+
+    // The entry's read failing: reported, and a save refuses rather than
+    // write fields that never showed the entry over it.
+    const wxString kept = AddEntry(me, "2021-01-01", L"电话", L"保留");
+    BreakDatabase();
+    Dialogs::Answer(wxID_OK);
+    auto* e = new FellowTouchDialog(m_editor, me, 1, kept);
+    MendDatabase();
+    EXPECT_FALSE(e->IsLoaded());
+    EXPECT_FALSE(e->RecordGone());
+    e->m_contactdescText->SetValue(L"覆盖");
+    Dialogs::Answer(wxID_OK);
+    EXPECT_FALSE(e->Save());
+    EXPECT_TRUE(e->m_modified);
+    EXPECT_EQ(Dialogs::Messages().back(), wxString(L"这条联系记录没有从数据库中读出，不能保存。"));
+    EXPECT_EQ(Stored(me).back(), wxString(L"2021-01-01|电话|保留"));
+    e->Destroy();
 }
 
 // The contact deleted (by another program on the file) while a new entry
@@ -524,7 +541,86 @@ TEST_F(ContactLog, AContactNotReadHasNoLogPage)
     m_editor->Destroy();
 
     Execute("delete from TFellow where pk=" + me);
-    Dialogs::Answer(wxID_OK);
     m_editor = new FellowDialog(nullptr, 1, me);
+    EXPECT_TRUE(m_editor->RecordGone());
     EXPECT_EQ(m_editor->m_notebook->GetPageCount(), 2u);
+}
+
+// An entry edit writes only what the user changed.  A type and description
+// stored as bytes that are no UTF-8 (another program's write) read as other
+// texts: a change of the day, or of the type, must not write them back over
+// the stored bytes.  A NULL day shows as today and stays NULL until the user
+// picks a day, today included.  A save that failed stored nothing, and the
+// next one writes the change.
+TEST_F(ContactLog, AnEntryEditWritesOnlyWhatTheUserChanged)
+{
+    const wxString me = AddContact(L"老王");
+    const wxString odd = AddEntry(me, "2020-02-02", L"电话", L"原来");
+    Execute("update TFellowContact set contacttype = cast(X'E794B5C0AF' as text), "
+            "contactdesc = cast(X'41C0AF42' as text) where pk = " + odd);
+    const wxString undated = AddEntry(me, "NULL", L"网络", L"没有日期");
+    const auto stored = [&](const char* column, const wxString& pk) {
+        wxString text;
+        RunSql([&](wxSQLite3Database& db) {
+            wxSQLite3ResultSet rs = db.ExecuteQuery(
+                wxString::Format("select case when %s isnull then 'NULL' else hex(%s) end "
+                                 "from TFellowContact where pk = %s",
+                                 column, column, pk));
+            if (rs.NextRow())
+                text = rs.GetAsString(0);
+        });
+        return text;
+    };
+    Open(me);
+    // Opens the entry listed with the key `pk`, for `drive`.
+    const auto edit = [&](const wxString& pk, std::function<void(FellowTouchDialog&)> drive) {
+        DriveEntry([drive](FellowTouchDialog& e) {
+            drive(e);
+            if (e.IsModal())
+                Click(e.m_saveAndCloseButton);
+        });
+        const wxTreeItemId row =
+            testsupport::RowWithText(List(), FellowDialog::ContactColumnKey, pk);
+        List()->SelectItem(row);
+        SendTree(wxEVT_TREE_ITEM_ACTIVATED, row);
+    };
+
+    edit(odd, [](FellowTouchDialog& e) { Pick(e.m_contactdayDate, Day(2021, 5, 6)); });
+    EXPECT_EQ(Stored(me).back().BeforeFirst('|'), "2021-05-06");
+    EXPECT_EQ(stored("contacttype", odd), "E794B5C0AF");
+    EXPECT_EQ(stored("contactdesc", odd), "41C0AF42");
+
+    edit(odd, [](FellowTouchDialog& e) { e.m_contacttypeCombo->SetValue(L"面谈"); });
+    EXPECT_EQ(Stored(me).back().BeforeLast('|'), wxString(L"2021-05-06|面谈"));
+    EXPECT_EQ(stored("contactdesc", odd), "41C0AF42");
+
+    // The description alone: the day shown is today, and stays unwritten.
+    edit(undated, [](FellowTouchDialog& e) {
+        EXPECT_TRUE(e.m_contactdayDate->GetValue().IsSameDate(wxDateTime::Today()));
+        e.m_contactdescText->SetValue(L"还是没有日期");
+    });
+    EXPECT_EQ(stored("contactday", undated), "NULL");
+    EXPECT_EQ(Stored(me).front(), wxString(L"|网络|还是没有日期"));
+    // Another day picked, then today again: today is the day picked.
+    edit(undated, [](FellowTouchDialog& e) {
+        Pick(e.m_contactdayDate, Day(2020, 1, 1));
+        Pick(e.m_contactdayDate, wxDateTime::Today());
+    });
+    EXPECT_EQ(Stored(me).back(), TodayText() + L"|网络|还是没有日期");
+
+    // The update refused: reported, and the next save writes the change,
+    // though the field has not changed since.
+    Execute("create trigger refuse before update on TFellowContact "
+            "begin select raise(abort, 'refused'); end");
+    edit(odd, [&](FellowTouchDialog& e) {
+        e.m_contactdescText->SetValue(L"改了");
+        Dialogs::Answer(wxID_OK);
+        Click(e.m_saveButton);
+        EXPECT_NE(Dialogs::Messages().back().Find("refused"), wxNOT_FOUND);
+        EXPECT_TRUE(e.m_modified);
+        Execute("drop trigger refuse");
+        Click(e.m_saveAndCloseButton);
+        EXPECT_FALSE(e.IsModal());
+    });
+    EXPECT_EQ(Stored(me)[0], wxString(L"2021-05-06|面谈|改了"));
 }

@@ -468,3 +468,58 @@ TEST_F(ContactPaneTest, TheEditorAddsAndChangesContactsAndTheListFollows)
     EXPECT_EQ(Dialogs::Pending(), 0u);
     EXPECT_TRUE(Dialogs::Messages().empty());
 }
+
+// A row whose record another program deleted since the list was read: the
+// editor it would open is not run, the user is told at once, and the list
+// is read again.  The contact editor from the pane, the log-entry editor
+// from the contact editor's log page.
+TEST_F(ContactPaneTest, ARowWhoseRecordIsGoneIsReportedAndTheListReadAgain)
+{
+    const wxString first = AddContact(L"甲");
+    AddContact(L"乙");
+    AddLog(first, 2);
+    Build();
+    FellowDialog* contact = nullptr;
+    struct Case {
+        const char* what;
+        std::function<wxTreeListCtrl*()> show;  // the list, showing two records
+        int keyColumn;
+        std::function<wxButton*()> modify;
+        const char* table;
+        const char* editor;  // its window name
+    };
+    const Case cases[] = {
+        {"contact", [&] { return Tree(); }, FellowPane::ColumnKey,
+         [&] { return m_pane->m_modifyButton; }, "TFellow", "wn_fellow"},
+        {"log entry",
+         [&] {
+             contact = new FellowDialog(m_frame, 1, first);
+             contact->Show();
+             contact->m_notebook->SetSelection(UI_FellowDialog::kContactLogPage);
+             testsupport::Flush();
+             return contact->m_contactList;
+         },
+         FellowDialog::ContactColumnKey, [&] { return contact->m_modifyButton; }, "TFellowContact",
+         "wn_fellowtouch"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dialogs::Reset();
+        wxTreeListCtrl* list = c.show();
+        const std::vector<wxTreeItemId> rows = testsupport::ListRows(list);
+        ASSERT_EQ(rows.size(), 2u);
+        const wxString gone = list->GetItemText(rows[0], c.keyColumn);
+        const wxString kept = list->GetItemText(rows[1], c.keyColumn);
+        list->SelectItem(rows[0]);
+        Execute(wxString("delete from ") + c.table + " where pk = " + gone);
+        Dialogs::Answer(wxID_OK);
+        Click(c.modify());
+        EXPECT_EQ(Dialogs::Messages(),
+                  std::vector<wxString>{L"这一项已不在数据库中，列表将重新读取。"});
+        EXPECT_EQ(Dialogs::Pending(), 0u);
+        EXPECT_EQ(testsupport::ListedTexts(list, c.keyColumn), kept.utf8_string());
+        testsupport::Flush();
+        EXPECT_EQ(wxWindow::FindWindowByName(c.editor), nullptr);
+    }
+    contact->Destroy();
+}

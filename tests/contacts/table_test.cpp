@@ -430,13 +430,23 @@ TEST_F(FellowTableTest, ContactLogIsListedEarliestFirstAndEdited)
     EXPECT_EQ(log[1].pk, late);
     EXPECT_EQ(log[2].pk, sameDay);
 
+    FellowContactRecord read;
+    bool found = false;
+    Run([&](wxSQLite3Database& db) { found = FellowTable::LoadContact(db, late, &read); });
+    ASSERT_TRUE(found);
+    EXPECT_EQ(read.fellowPk, me);
+    EXPECT_TRUE(read.contactDay.IsSameDate(Day("2024-03-01")));
+    EXPECT_EQ(read.contactType, wxString(L"电话"));
+
     FellowContactRecord changed;
     changed.fellowPk = other;  // an update never moves an entry
     changed.contactDay = Day("2022-02-02");
     changed.contactType = L"写信";
     changed.contactDesc = L"新的";
     int n = -1;
-    Run([&](wxSQLite3Database& db) { n = FellowTable::UpdateContact(db, changed, late); });
+    Run([&](wxSQLite3Database& db) {
+        n = FellowTable::UpdateContact(db, FellowContactRecord(), changed, false, late);
+    });
     EXPECT_EQ(n, 1);
     const auto row = Row("TFellowContact", late);
     EXPECT_EQ(row.at("fellowpk"), me);
@@ -447,7 +457,11 @@ TEST_F(FellowTableTest, ContactLogIsListedEarliestFirstAndEdited)
 
     Run([&](wxSQLite3Database& db) { n = FellowTable::DeleteContact(db, early); });
     EXPECT_EQ(n, 1);
-    Run([&](wxSQLite3Database& db) { n = FellowTable::UpdateContact(db, changed, early); });
+    Run([&](wxSQLite3Database& db) { found = FellowTable::LoadContact(db, early, &read); });
+    EXPECT_FALSE(found);
+    Run([&](wxSQLite3Database& db) {
+        n = FellowTable::UpdateContact(db, read, changed, false, early);
+    });
     EXPECT_EQ(n, 0);
     Run([&](wxSQLite3Database& db) { n = FellowTable::DeleteContact(db, early); });
     EXPECT_EQ(n, 0);

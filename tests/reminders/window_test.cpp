@@ -688,3 +688,85 @@ TEST_F(Window, WhatTheWindowStoresOverAnOpenEditorOutlivesTheEditorsSave)
         }
     }
 }
+
+// After 保存并新建 an editor shows a new, blank record: it is the editor of
+// the record it shows, not of the one it saved, which 打开项目 then opens;
+// once the new record is saved, 打开项目 on that one finds the editor.
+TEST_F(Window, AnEditorAfterSaveAndNewCountsForTheRecordItShows)
+{
+    const wxDateTime today = wxDateTime::Today();
+    const wxString birthday = wxString::Format("1992-%s", today.Format("%m-%d"));
+    const wxString contact = AddContact(L"甲", birthday, 0, Today());
+    struct Case {
+        const char* what;
+        std::function<wxDialog*(wxWindow*)> open;  // as the pane opens the saved record
+        std::function<void(wxDialog&)> saveAndNew;
+        std::function<void(wxDialog&)> saveNew;  // a new record, due today
+        const wchar_t* savedRow;
+        const wchar_t* newRow;
+    };
+    const Case cases[] = {
+        {"contact", [&](wxWindow* pane) { return new FellowDialog(pane, 1, contact); },
+         [](wxDialog& d) { Click(dynamic_cast<FellowDialog&>(d).m_saveAndNewButton); },
+         [&](wxDialog& d) {
+             auto& editor = dynamic_cast<FellowDialog&>(d);
+             editor.m_nameText->SetValue(L"乙");
+             testsupport::Pick(editor.m_birthdayDate,
+                               wxDateTime(today.GetDay(), today.GetMonth(), 1992));
+             Click(editor.m_saveButton);
+         },
+         L"甲", L"乙"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dialogs::Reset();
+        const auto openFromReminders = [&](const wchar_t* row, std::function<void()> then) {
+            ASSERT_TRUE(m_window->LoadReminders(wxDateTime::Today()));
+            Dialogs::Drive([&](wxDialog& reminders) {
+                List()->SelectItem(Row(row));
+                then();
+                Click(m_window->m_openItemButton);
+                reminders.EndModal(0);
+            });
+            m_window->ShowModal();
+        };
+        Dialogs::Drive([&](wxDialog& editor) {
+            c.saveAndNew(editor);
+            openFromReminders(c.savedRow, [&] {
+                Dialogs::Drive([&](wxDialog& other) {
+                    EXPECT_EQ(other.GetName(), editor.GetName());
+                    EXPECT_NE(&other, &editor);
+                    other.EndModal(1);
+                });
+            });
+            c.saveNew(editor);
+            openFromReminders(c.newRow, [] { Dialogs::Answer(wxID_OK); });
+            editor.EndModal(1);
+        });
+        listpane::RunEditorOnce(c.open(m_owner));
+        EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{kAlreadyOpen});
+        EXPECT_EQ(Dialogs::Pending(), 0u);
+        Flush();
+    }
+}
+
+// 打开项目 on a birthday whose contact another program deleted since the
+// list was read: no blank editor, the user is told, and the list is read
+// again.
+TEST_F(Window, ABirthdayWhoseContactIsGoneIsReportedAndTheListReadAgain)
+{
+    const wxString birthday = wxString::Format("1992-%s", wxDateTime::Today().Format("%m-%d"));
+    const wxString gone = AddContact(L"甲", birthday, 0, Today());
+    AddContact(L"乙", birthday, 0, Today());
+    ASSERT_TRUE(m_window->LoadReminders(wxDateTime::Today()));
+    List()->SelectItem(Row(L"甲"));
+    ASSERT_TRUE(TryDatabaseAction(
+        [&](wxSQLite3Database& db) { db.ExecuteUpdate("delete from TFellow where pk = " + gone); },
+        nullptr));
+    Dialogs::Answer(wxID_OK);
+    Click(m_window->m_openItemButton);
+    EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{L"这一项已不在数据库中，列表将重新读取。"});
+    EXPECT_EQ(Outline(), Utf8(L"提醒列表[生日提醒[乙],任务提醒[]]"));
+    Flush();
+    EXPECT_EQ(wxWindow::FindWindowByName("wn_fellow"), nullptr);
+}

@@ -51,8 +51,12 @@ void FinanceDialog::Load()
         m_categoryCombo->ChangeValue(wxString());
         return;
     }
+    // A day the field cannot show: today stands in for it, which the user
+    // may still choose.
     if (entry.day.IsValid())
         m_datePicker->SetValue(entry.day);
+    else
+        m_datePicker->ShowStandInDay(wxDateTime::Today());
     m_type.Show(entry.type);
     m_categoryCombo->ChangeValue(entry.category);
     m_amountLimit.Show(entry.amount);
@@ -62,8 +66,10 @@ void FinanceDialog::Load()
 FinanceRecord FinanceDialog::ReadForm() const
 {
     FinanceRecord e;
+    // A day standing in for none is written only once the user chooses it.
     const wxDateTime day = m_datePicker->GetValue();
-    e.day = day.IsValid() ? day.GetDateOnly() : wxDateTime::Today();
+    if (!m_datePicker->ShowsStandInDay())
+        e.day = day.IsValid() ? day.GetDateOnly() : wxDateTime::Today();
     e.type = m_type.Value();
     e.category = m_categoryCombo->GetValue();
     e.amount = m_amountText->GetValue();

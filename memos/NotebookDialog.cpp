@@ -110,9 +110,12 @@ void NotebookDialog::ShowMemo(const MemoRecord& memo)
 {
     m_titleLimit.Show(memo.title);
     // A day or time that is not in its stored form keeps today and the
-    // current time: the controls assert on invalid values.
+    // current time: the controls assert on invalid values.  Today then
+    // stands in for the day, which the user may still choose.
     if (memo.beginDay.IsValid())
         m_begindayDate->SetValue(memo.beginDay);
+    else
+        m_begindayDate->ShowStandInDay(m_begindayDate->GetValue());
     if (memo.createTime.IsValid()) {
         m_hourSpin->SetValue(memo.createTime.hour);
         m_minuteSpin->SetValue(memo.createTime.minute);
@@ -154,7 +157,9 @@ MemoRecord NotebookDialog::ReadFields() const
     MemoRecord memo;
     memo.title = m_titleText->GetValue();
     memo.category = m_categoryCombo->GetValue();
-    memo.beginDay = m_begindayDate->GetValue().GetDateOnly();
+    // A day standing in for none is written only once the user chooses it.
+    if (!m_begindayDate->ShowsStandInDay())
+        memo.beginDay = m_begindayDate->GetValue().GetDateOnly();
     memo.createTime.hour = m_hourSpin->GetValue();
     memo.createTime.minute = m_minuteSpin->GetValue();
     return memo;

@@ -7,6 +7,7 @@
 
 #include "finance/FinanceDialog.h"
 #include "tests/finance/FinanceFixture.h"
+#include "tests/support/CalendarProbe.h"
 #include "tests/support/ControlDriver.h"
 #include "tests/support/EditorCloseChecks.h"
 
@@ -269,6 +270,27 @@ TEST_F(FinanceEditor, StoredColumnsTheFormCannotShowAreKeptUntilChanged)
         ASSERT_TRUE(d->Save());
         EXPECT_EQ(Row(pk)["whichday"], "2024-03-01");
     }
+    EXPECT_TRUE(Dialogs::Seen().empty());
+}
+
+// An entry with no day stored opens on today.  Today picked in the date
+// field's drop-down, as the user picks any day, is the user's choice and
+// is stored, though the field showed it already.
+TEST_F(FinanceEditor, TheDayShownForNoneIsStoredOncePicked)
+{
+    Execute("insert into TFinance(whichday,type,value) values(NULL,'支出','1')");
+    const wxString pk = Keys().back();
+    FinanceDialog* d = Open(1, pk);
+    d->Show();
+    d->m_amountText->SetValue("2");
+    ASSERT_TRUE(d->Save());
+    EXPECT_EQ(Row(pk)["whichday"], "NULL");
+
+    const wxDateTime shown = d->m_datePicker->GetValue();
+    testsupport::PickFromDropDown(d->m_datePicker, shown);
+    EXPECT_TRUE(d->m_modified);
+    ASSERT_TRUE(d->Save());
+    EXPECT_EQ(Row(pk)["whichday"], FinanceTable::FormatDay(shown));
     EXPECT_TRUE(Dialogs::Seen().empty());
 }
 

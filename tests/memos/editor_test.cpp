@@ -7,6 +7,7 @@
 #include <wx/toolbar.h>
 
 #include "tests/memos/MemoFixture.h"
+#include "tests/support/CalendarProbe.h"
 #include "tests/support/EditorCloseChecks.h"
 
 using testsupport::Dialogs;
@@ -165,6 +166,32 @@ TEST_F(MemoEditor, DaysAndTimesTheFieldsCannotShowOpenAsNowAndAreKeptUntilChange
         EXPECT_EQ(Row(pk)["beginday"], "2024-05-01");
         EXPECT_EQ(Row(pk)["createtime"],
                   wxString::Format("%02d:%02d:00", d->m_hourSpin->GetValue(), minute));
+    }
+    EXPECT_TRUE(Dialogs::Messages().empty());
+}
+
+// A memo with no day stored opens on today.  Today picked in the date
+// field's drop-down, as the user picks any day, is the user's choice and
+// is stored, though the field showed it already.
+TEST_F(MemoEditor, TheDayShownForNoneIsStoredOncePicked)
+{
+    for (const char* day : {"NULL", "'abc'"}) {
+        SCOPED_TRACE(day);
+        const wxString pk = InsertPlain(L"无日期", L"x");
+        Execute(wxString::Format("update TMemo set beginday=%s where pk=%s", day, pk));
+        const wxString stored = Row(pk)["beginday"];
+        NotebookDialog* d = Open(1, pk);
+        d->Show();
+        const wxDateTime today = d->m_begindayDate->GetValue();
+        d->m_titleText->SetValue(L"只改标题");
+        Click(d->m_saveButton);
+        EXPECT_EQ(Row(pk)["beginday"], stored);
+
+        testsupport::PickFromDropDown(d->m_begindayDate, today);
+        EXPECT_TRUE(d->m_modified);
+        Click(d->m_saveButton);
+        EXPECT_EQ(Row(pk)["beginday"], stored::FormatDay(today));
+        EXPECT_FALSE(d->m_modified);
     }
     EXPECT_TRUE(Dialogs::Messages().empty());
 }

@@ -43,8 +43,12 @@ void FinanceDialog::Load()
     });
     // Only an entry read whole may be written back: a form filled half from
     // the row and half from the defaults would overwrite the rest.
-    if (m_isEdit)
+    if (m_isEdit) {
         m_loaded = read && found;
+        // Read, and not there: the pane says so instead of running the
+        // editor.
+        m_recordGone = read && !found;
+    }
 
     m_categoryCombo->Set(categories);
     if (!found) {
@@ -169,6 +173,7 @@ void FinanceDialog::OnSaveAndNew(wxCommandEvent& event)
     m_isEdit = 0;
     m_pk.clear();
     m_loaded = true;
+    m_recordGone = false;
     // Clearing raised change events.
     m_modified = false;
 }

@@ -101,10 +101,10 @@ void NotebookDialog::Load()
     // Only a memo read whole may be written back: a save after a failed load
     // would overwrite it with empty fields.
     m_loaded = found;
+    // Read, and not there: the pane says so instead of running the editor.
+    m_recordGone = ok && !found;
     if (found)
         ShowMemo(memo);
-    else if (ok)
-        ShowMessage(_(L"找不到这篇记事，它可能已被删除。"));
 }
 
 void NotebookDialog::ShowMemo(const MemoRecord& memo)
@@ -266,6 +266,7 @@ void NotebookDialog::OnSaveAndNew(wxCommandEvent& event)
     ShowNow();
     m_isEdit = 0;
     m_loaded = true;
+    m_recordGone = false;
     m_bodyEdited = false;
     m_modified = false;
 }

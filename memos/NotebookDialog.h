@@ -27,6 +27,9 @@ public:
     // False for a stored memo that could not be read, which must never be
     // saved over.
     bool IsLoaded() const { return m_loaded; }
+    // The stored memo to edit was not there when the editor read it
+    // (deleted since the list was read): the editor must not be run.
+    bool RecordGone() const { return m_recordGone; }
 
     // One indent step of the indent tools, in tenths of a millimetre.
     static const int kIndentStep = 100;
@@ -108,6 +111,7 @@ private:
     void ShowFormattingDialog(long pages, int applyFlags);
 
     bool m_loaded = true;
+    bool m_recordGone = false;
     // The user has edited the body since it was loaded or last saved: only
     // then does a save of a stored memo write it.  A body the editor shows
     // differently from what is stored (a damaged document shown as its

@@ -528,6 +528,7 @@ TEST_F(FinanceEditor, AnEntryThatCannotBeReadIsNeverSavedOver)
     // A key that names no row: the new entry's defaults, and no save.
     FinanceDialog* gone = Open(1, "999");
     EXPECT_FALSE(gone->IsLoaded());
+    EXPECT_TRUE(gone->RecordGone());
     EXPECT_EQ(gone->m_amountText->GetValue(), "");
     Dialogs::Answer(wxID_OK);
     EXPECT_FALSE(gone->Save());
@@ -541,6 +542,7 @@ TEST_F(FinanceEditor, AnEntryThatCannotBeReadIsNeverSavedOver)
     FinanceDialog* d = Open(1, pk);
     MendDatabase();
     EXPECT_FALSE(d->IsLoaded());
+    EXPECT_FALSE(d->RecordGone());
     EXPECT_FALSE(d->m_modified);
     EXPECT_EQ(d->m_categoryCombo->GetCount(), 10u);
     d->m_amountText->SetValue("1");

@@ -208,12 +208,15 @@ TEST_F(MemoEditor, AMemoThatCouldNotBeReadIsNeverSavedOver)
     EXPECT_EQ(Dialogs::Messages().size(), 1u);
     MendDatabase();
 
-    // The memo is gone by the time the editor loads it.
+    EXPECT_FALSE(unreadable->RecordGone());
+
+    // The memo is gone by the time the editor loads it: the editor says
+    // nothing itself, the pane tells the user instead of running it.
     const wxString gone = InsertPlain(L"将被删除", L"");
     Execute("delete from TMemo where pk = " + gone);
-    Dialogs::Answer(wxID_OK);
     NotebookDialog* missing = Open(1, gone);
-    EXPECT_EQ(Dialogs::Messages().back(), wxString(L"找不到这篇记事，它可能已被删除。"));
+    EXPECT_EQ(Dialogs::Messages().size(), 1u);
+    EXPECT_TRUE(missing->RecordGone());
 
     for (NotebookDialog* d : {unreadable, missing}) {
         EXPECT_FALSE(d->IsLoaded());

@@ -137,7 +137,12 @@ DatePicker::DatePicker(wxWindow* parent, wxWindowID id, const wxDateTime& date, 
     ShowText();
 
     // The outside sees the date only: what the parts send stops here.
-    Bind(wxEVT_TEXT, [this](wxCommandEvent&) { TakeTypedText(false); });
+    Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+        // The combo writes the text it shows back when its drop-down closes.
+        if (GetTextCtrl()->GetValue() != ShownText())
+            m_typed = true;
+        TakeTypedText(false);
+    });
     const auto quiet = [](wxCommandEvent&) {};
     Bind(wxEVT_TEXT_ENTER, quiet);
     Bind(wxEVT_COMBOBOX_DROPDOWN, quiet);
@@ -162,8 +167,17 @@ void DatePicker::SetValue(const wxDateTime& date)
     if (!date.IsValid() && !HasFlag(wxDP_ALLOWNONE))
         return;
     m_unheldText.clear();
+    m_standIn = false;
     m_value = date.IsValid() ? date.GetDateOnly() : wxInvalidDateTime;
     ShowText();
+}
+
+void DatePicker::ShowStandInDay(const wxDateTime& date)
+{
+    if (!date.IsValid())
+        return;
+    SetValue(date);
+    m_standIn = true;
 }
 
 void DatePicker::ShowUnheldDay(int year, int month, int day)
@@ -187,6 +201,7 @@ void DatePicker::ShowUnheldText(const wxString& text)
         return;
     // Trimmed as what the user types is, which is compared with it.
     m_unheldText = wxString(text).Trim(true).Trim(false);
+    m_standIn = false;
     m_value = wxInvalidDateTime;
     ShowText();
 }
@@ -263,6 +278,13 @@ wxSize DatePicker::DoGetBestSize() const
 void DatePicker::TakeTypedText(bool finished)
 {
     const wxString text = wxString(GetTextCtrl()->GetValue()).Trim(true).Trim(false);
+    // The stand-in's own text, never typed over, is no choice of the user's;
+    // typed again, it is.
+    if (m_standIn && !m_typed) {
+        if (finished)
+            ShowText();
+        return;
+    }
     if (!m_unheldText.empty() && text == m_unheldText) {
         if (finished)
             ShowText();
@@ -286,10 +308,12 @@ void DatePicker::Choose(const wxDateTime& date)
 {
     if (!date.IsValid() && !HasFlag(wxDP_ALLOWNONE))
         return;
-    // No date chosen over a day shown but not held is a change too.
-    if (SameDay(date, m_value) && m_unheldText.empty())
+    // No date chosen over a day shown but not held is a change too, and so
+    // is the stand-in day chosen.
+    if (SameDay(date, m_value) && m_unheldText.empty() && !m_standIn)
         return;
     m_unheldText.clear();
+    m_standIn = false;
     m_value = date.IsValid() ? date.GetDateOnly() : wxInvalidDateTime;
     wxDateEvent event(this, m_value, wxEVT_DATE_CHANGED);
     GetEventHandler()->ProcessEvent(event);
@@ -302,6 +326,7 @@ wxString DatePicker::ShownText() const
 
 void DatePicker::ShowText()
 {
+    m_typed = false;
     const wxString text = ShownText();
     if (GetTextCtrl()->GetValue() != text)
         GetTextCtrl()->ChangeValue(text);

@@ -57,6 +57,15 @@ public:
     // is still shown.
     bool ShowsUnheldDay() const { return !m_unheldText.empty(); }
 
+    // Shows `date` in place of no date, for a picker that always shows a
+    // day (a record whose day is not stored opens on today): GetValue() is
+    // `date`, but it stands for nothing the user chose.  The first day the
+    // user chooses, `date` itself included, is a change and is announced;
+    // SetValue() ends it unannounced.
+    void ShowStandInDay(const wxDateTime& date);
+    // The day given to ShowStandInDay is still shown, unchosen.
+    bool ShowsStandInDay() const { return m_standIn; }
+
     // The date as this picker writes it, in the UI language's short form;
     // "" for no date.
     wxString FormatDate(const wxDateTime& date) const;
@@ -102,6 +111,9 @@ private:
     Popup* m_popup = nullptr;
     wxDateTime m_value;
     wxString m_unheldText;  // the text of a day shown but not held
+    bool m_standIn = false;
+    // The user has typed in the field since it last showed what it holds.
+    bool m_typed = false;
 };
 
 // Every date field within `window` (itself included) takes what the user

@@ -43,16 +43,24 @@ void FinanceDialog::Load()
     });
     // Only an entry read whole may be written back: a form filled half from
     // the row and half from the defaults would overwrite the rest.
-    if (m_isEdit)
+    if (m_isEdit) {
         m_loaded = read && found;
+        // Read, and not there: the pane says so instead of running the
+        // editor.
+        m_recordGone = read && !found;
+    }
 
     m_categoryCombo->Set(categories);
     if (!found) {
         m_categoryCombo->ChangeValue(wxString());
         return;
     }
+    // A day the field cannot show: today stands in for it, which the user
+    // may still choose.
     if (entry.day.IsValid())
         m_datePicker->SetValue(entry.day);
+    else
+        m_datePicker->ShowStandInDay(wxDateTime::Today());
     m_type.Show(entry.type);
     m_categoryCombo->ChangeValue(entry.category);
     m_amountLimit.Show(entry.amount);
@@ -62,8 +70,10 @@ void FinanceDialog::Load()
 FinanceRecord FinanceDialog::ReadForm() const
 {
     FinanceRecord e;
+    // A day standing in for none is written only once the user chooses it.
     const wxDateTime day = m_datePicker->GetValue();
-    e.day = day.IsValid() ? day.GetDateOnly() : wxDateTime::Today();
+    if (!m_datePicker->ShowsStandInDay())
+        e.day = day.IsValid() ? day.GetDateOnly() : wxDateTime::Today();
     e.type = m_type.Value();
     e.category = m_categoryCombo->GetValue();
     e.amount = m_amountText->GetValue();
@@ -163,6 +173,7 @@ void FinanceDialog::OnSaveAndNew(wxCommandEvent& event)
     m_isEdit = 0;
     m_pk.clear();
     m_loaded = true;
+    m_recordGone = false;
     // Clearing raised change events.
     m_modified = false;
 }

@@ -25,6 +25,9 @@ public:
     // False for a stored entry that could not be read, which must never be
     // saved over.
     bool IsLoaded() const { return m_loaded; }
+    // The stored entry to edit was not there when the editor read it
+    // (deleted since the list was read): the editor must not be run.
+    bool RecordGone() const { return m_recordGone; }
     const wxString& GetPk() const { return m_pk; }
 
     int m_isEdit;
@@ -48,6 +51,7 @@ private:
     void ClearForm();
 
     bool m_loaded = true;
+    bool m_recordGone = false;
     // The stored entry as the form showed it at load, or as the last save
     // wrote it: a save writes only the columns that differ (what the user
     // changed), so a value the form cannot show (a NULL type, a day no

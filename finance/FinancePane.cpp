@@ -141,7 +141,8 @@ void FinancePane::UpdateButtons()
 
 void FinancePane::RunEditor(int isEdit, const wxString& pk)
 {
-    listpane::RunEditorOnce(new FinanceDialog(this, isEdit, pk));
+    auto* editor = new FinanceDialog(this, isEdit, pk);
+    listpane::RunEditorOnce(editor, editor->RecordGone());
     RefreshList();
 }
 

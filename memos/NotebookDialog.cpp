@@ -60,6 +60,7 @@ NotebookDialog::NotebookDialog(wxWindow* parent, int isEdit, const wxString& pk)
     // Filling the fields raised change events; what they show now is what is
     // stored.
     m_modified = false;
+    m_bodyEdited = false;
 }
 
 NotebookDialog::~NotebookDialog()
@@ -100,19 +101,22 @@ void NotebookDialog::Load()
     // Only a memo read whole may be written back: a save after a failed load
     // would overwrite it with empty fields.
     m_loaded = found;
+    // Read, and not there: the pane says so instead of running the editor.
+    m_recordGone = ok && !found;
     if (found)
         ShowMemo(memo);
-    else if (ok)
-        ShowMessage(_(L"找不到这篇记事，它可能已被删除。"));
 }
 
 void NotebookDialog::ShowMemo(const MemoRecord& memo)
 {
     m_titleLimit.Show(memo.title);
     // A day or time that is not in its stored form keeps today and the
-    // current time: the controls assert on invalid values.
+    // current time: the controls assert on invalid values.  Today then
+    // stands in for the day, which the user may still choose.
     if (memo.beginDay.IsValid())
         m_begindayDate->SetValue(memo.beginDay);
+    else
+        m_begindayDate->ShowStandInDay(m_begindayDate->GetValue());
     if (memo.createTime.IsValid()) {
         m_hourSpin->SetValue(memo.createTime.hour);
         m_minuteSpin->SetValue(memo.createTime.minute);
@@ -138,7 +142,6 @@ void NotebookDialog::ShowBody(const MemoRecord& memo)
     }
     if (!loaded) {
         m_descEditor->SetValue(memo.descText.empty() ? memo.desc : memo.descText);
-        m_bodyUnread = true;
         ShowMessage(_(L"这篇记事的正文格式已损坏，现在只显示它的纯文本。不修改就不会保存它。"));
         return;
     }
@@ -154,17 +157,22 @@ MemoRecord NotebookDialog::ReadFields() const
     MemoRecord memo;
     memo.title = m_titleText->GetValue();
     memo.category = m_categoryCombo->GetValue();
-    memo.beginDay = m_begindayDate->GetValue().GetDateOnly();
+    // A day standing in for none is written only once the user chooses it.
+    if (!m_begindayDate->ShowsStandInDay())
+        memo.beginDay = m_begindayDate->GetValue().GetDateOnly();
     memo.createTime.hour = m_hourSpin->GetValue();
     memo.createTime.minute = m_minuteSpin->GetValue();
     return memo;
 }
 
-MemoRecord NotebookDialog::ReadForm(bool* ok)
+MemoRecord NotebookDialog::ReadForm(bool withBody, bool* ok)
 {
     MemoRecord memo = ReadFields();
-    memo.descText = m_descEditor->GetValue();
-    *ok = WriteDocument(m_descEditor->GetBuffer(), &memo.desc);
+    *ok = true;
+    if (withBody) {
+        memo.descText = m_descEditor->GetValue();
+        *ok = WriteDocument(m_descEditor->GetBuffer(), &memo.desc);
+    }
     return memo;
 }
 
@@ -176,15 +184,18 @@ bool NotebookDialog::Save()
         ShowMessage(_(L"这篇记事没有从数据库中读出，不能保存。"));
         return false;
     }
-    if (m_bodyUnread && !m_modified)
-        return true;
+    // A new memo is written whole; a stored one's body only once the user
+    // has edited it, so that a stored body the editor could not read as a
+    // document (shown as its plain text) is kept through a save of the
+    // other fields.
+    const bool withBody = !m_isEdit || m_bodyEdited;
     bool written = false;
-    const MemoRecord memo = ReadForm(&written);
+    const MemoRecord memo = ReadForm(withBody, &written);
     if (!written) {
         ShowMessage(_(L"记事正文无法转换成保存的格式，没有保存。"));
         return false;
     }
-    const RowValues columns = MemoTable::Columns(memo);
+    const RowValues columns = MemoTable::Columns(memo, withBody);
     bool updated = false;
     int changed = 0;
     const bool ok = RunDatabaseAction([&](wxSQLite3Database& db) {
@@ -204,7 +215,7 @@ bool NotebookDialog::Save()
         return false;
     }
     m_shown = columns;
-    m_bodyUnread = false;
+    m_bodyEdited = false;
     m_modified = false;
     return true;
 }
@@ -229,6 +240,8 @@ void NotebookDialog::OnSize(wxSizeEvent& event)
 void NotebookDialog::OnFieldChanged(wxCommandEvent& event)
 {
     m_modified = true;
+    if (event.GetEventObject() == m_descEditor)
+        m_bodyEdited = true;
 }
 
 void NotebookDialog::OnDateChanged(wxDateEvent& event)
@@ -253,7 +266,8 @@ void NotebookDialog::OnSaveAndNew(wxCommandEvent& event)
     ShowNow();
     m_isEdit = 0;
     m_loaded = true;
-    m_bodyUnread = false;
+    m_recordGone = false;
+    m_bodyEdited = false;
     m_modified = false;
 }
 

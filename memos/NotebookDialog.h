@@ -27,6 +27,9 @@ public:
     // False for a stored memo that could not be read, which must never be
     // saved over.
     bool IsLoaded() const { return m_loaded; }
+    // The stored memo to edit was not there when the editor read it
+    // (deleted since the list was read): the editor must not be run.
+    bool RecordGone() const { return m_recordGone; }
 
     // One indent step of the indent tools, in tenths of a millimetre.
     static const int kIndentStep = 100;
@@ -100,23 +103,27 @@ private:
     void ShowNow();
     // Every field but the body.
     MemoRecord ReadFields() const;
-    MemoRecord ReadForm(bool* ok);
+    // The fields, and with `withBody` the body too (`ok`: false when it
+    // could not be written as a document).
+    MemoRecord ReadForm(bool withBody, bool* ok);
 
     void Indent(int step);
     void ShowFormattingDialog(long pages, int applyFlags);
 
     bool m_loaded = true;
-    // The stored body could not be read as a document and the editor shows
-    // its plain text instead: saving that unasked would replace the stored
-    // document, so nothing is written until the user changes something.
-    bool m_bodyUnread = false;
+    bool m_recordGone = false;
+    // The user has edited the body since it was loaded or last saved: only
+    // then does a save of a stored memo write it.  A body the editor shows
+    // differently from what is stored (a damaged document shown as its
+    // plain text) is thus never written over unasked.
+    bool m_bodyEdited = false;
     // The stored memo's columns as the form showed them at load, or as the
     // last save wrote them: a save writes only the columns that differ
     // (what the user changed), so a day or a time of day the fields cannot
     // show (none, or not in its stored form, or with seconds) stays as
-    // stored.  The load leaves the body out, which is then written by the
-    // first save as it always was: turning a large body into its document
-    // only to compare it would double the time the editor takes to open.
+    // stored.  The body is left out: it is written when edited, and
+    // turning a large body into its document only to compare it would
+    // double the time the editor takes to open.
     RowValues m_shown;
     TextLengthLimit m_titleLimit;
 };

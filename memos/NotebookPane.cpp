@@ -164,7 +164,8 @@ void NotebookPane::UpdateButtons()
 // user did in it.
 void NotebookPane::RunEditor(int isEdit, const wxString& pk)
 {
-    listpane::RunEditorOnce(new NotebookDialog(this, isEdit, pk));
+    auto* editor = new NotebookDialog(this, isEdit, pk);
+    listpane::RunEditorOnce(editor, editor->RecordGone());
     RefreshList();
 }
 

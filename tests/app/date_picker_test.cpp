@@ -203,19 +203,7 @@ TEST_F(DateField, DaysArePickedFromTheDropDown)
     EXPECT_TRUE(calendar->GetDate().IsSameDate(wxDateTime::Today()));
     picker->GetComboCtrl()->HidePopup();
 
-    const auto click = [&](const wxDateTime& day) {
-        const wxPoint at = testsupport::DayPoint(calendar, day);
-        ASSERT_NE(at, wxDefaultPosition) << Iso(day);
-        wxMouseEvent down(wxEVT_LEFT_DOWN);
-        down.SetPosition(at);
-        down.SetEventObject(calendar);
-        calendar->GetEventHandler()->ProcessEvent(down);
-        wxMouseEvent up(wxEVT_LEFT_UP);
-        up.SetPosition(at);
-        up.SetEventObject(calendar);
-        calendar->GetEventHandler()->ProcessEvent(up);
-        Flush();
-    };
+    const auto click = [&](const wxDateTime& day) { testsupport::ClickDay(calendar, day); };
     const auto key = [&](wxEventType type, int code) {
         wxKeyEvent event(type);
         event.m_keyCode = code;
@@ -258,6 +246,53 @@ TEST_F(DateField, DaysArePickedFromTheDropDown)
     EXPECT_FALSE(picker->GetComboCtrl()->IsPopupShown());
 
     EXPECT_EQ(announced, (std::vector<std::string>{"2024-03-20", "2024-04-01", "2024-04-02"}));
+}
+
+// A record with no day opens on today, which stands in for it: only a day
+// the user chooses, today included, is announced; leaving the field, the
+// drop-down closed without a choice, and the program's SetValue are not.
+TEST_F(DateField, AStandInDayCountsOnceTheUserChoosesIt)
+{
+    GlobalConfig::SetLanguage(kLangEnglish);
+    const wxDateTime standIn = Day(2024, 3, 10);
+    DatePicker* picker = Make(wxDefaultDateTime, wxDP_DROPDOWN | wxDP_SHOWCENTURY);
+    picker->ShowStandInDay(standIn);
+    EXPECT_TRUE(picker->ShowsStandInDay());
+    EXPECT_EQ(Iso(picker->GetValue()), "2024-03-10");
+    EXPECT_EQ(picker->GetTextCtrl()->GetValue(), "03/10/2024");
+
+    Type(picker, "03/10/2024", true);
+    TakeTypedDates(panel);
+    DropDown(picker);
+    EXPECT_TRUE(picker->GetCalendar()->GetDate().IsSameDate(standIn));
+    picker->GetComboCtrl()->HidePopup();
+    Flush();
+    EXPECT_TRUE(picker->ShowsStandInDay());
+    EXPECT_TRUE(announced.empty());
+
+    // Chosen in the drop-down, the day shown is the user's.
+    testsupport::PickFromDropDown(picker, standIn);
+    EXPECT_FALSE(picker->ShowsStandInDay());
+    EXPECT_EQ(announced, std::vector<std::string>{"2024-03-10"});
+    // Held now, it is no change when chosen again.
+    testsupport::PickFromDropDown(picker, standIn);
+    EXPECT_EQ(announced, std::vector<std::string>{"2024-03-10"});
+
+    // Typed over and typed back, it is chosen as well.
+    announced.clear();
+    picker->ShowStandInDay(standIn);
+    Type(picker, "03/1", false);
+    Type(picker, "03/10/2024", true);
+    EXPECT_FALSE(picker->ShowsStandInDay());
+    EXPECT_EQ(announced, std::vector<std::string>{"2024-03-10"});
+
+    // Set by the program, a day is simply held.
+    announced.clear();
+    picker->ShowStandInDay(standIn);
+    picker->SetValue(standIn);
+    EXPECT_FALSE(picker->ShowsStandInDay());
+    testsupport::PickFromDropDown(picker, standIn);
+    EXPECT_TRUE(announced.empty());
 }
 
 // A day the picker cannot hold (a lunar birthday on the 30th of the second

@@ -7,6 +7,7 @@
 
 #include "finance/FinanceDialog.h"
 #include "tests/finance/FinanceFixture.h"
+#include "tests/support/CalendarProbe.h"
 #include "tests/support/ControlDriver.h"
 #include "tests/support/EditorCloseChecks.h"
 
@@ -272,6 +273,27 @@ TEST_F(FinanceEditor, StoredColumnsTheFormCannotShowAreKeptUntilChanged)
     EXPECT_TRUE(Dialogs::Seen().empty());
 }
 
+// An entry with no day stored opens on today.  Today picked in the date
+// field's drop-down, as the user picks any day, is the user's choice and
+// is stored, though the field showed it already.
+TEST_F(FinanceEditor, TheDayShownForNoneIsStoredOncePicked)
+{
+    Execute("insert into TFinance(whichday,type,value) values(NULL,'支出','1')");
+    const wxString pk = Keys().back();
+    FinanceDialog* d = Open(1, pk);
+    d->Show();
+    d->m_amountText->SetValue("2");
+    ASSERT_TRUE(d->Save());
+    EXPECT_EQ(Row(pk)["whichday"], "NULL");
+
+    const wxDateTime shown = d->m_datePicker->GetValue();
+    testsupport::PickFromDropDown(d->m_datePicker, shown);
+    EXPECT_TRUE(d->m_modified);
+    ASSERT_TRUE(d->Save());
+    EXPECT_EQ(Row(pk)["whichday"], FinanceTable::FormatDay(shown));
+    EXPECT_TRUE(Dialogs::Seen().empty());
+}
+
 TEST_F(FinanceEditor, AStoredAmountTheCheckRefusesIsKeptUntilTheUserTypesOne)
 {
     for (const wchar_t* amount : {L"1e400", L"-5", L"12345678901"}) {
@@ -506,6 +528,7 @@ TEST_F(FinanceEditor, AnEntryThatCannotBeReadIsNeverSavedOver)
     // A key that names no row: the new entry's defaults, and no save.
     FinanceDialog* gone = Open(1, "999");
     EXPECT_FALSE(gone->IsLoaded());
+    EXPECT_TRUE(gone->RecordGone());
     EXPECT_EQ(gone->m_amountText->GetValue(), "");
     Dialogs::Answer(wxID_OK);
     EXPECT_FALSE(gone->Save());
@@ -519,6 +542,7 @@ TEST_F(FinanceEditor, AnEntryThatCannotBeReadIsNeverSavedOver)
     FinanceDialog* d = Open(1, pk);
     MendDatabase();
     EXPECT_FALSE(d->IsLoaded());
+    EXPECT_FALSE(d->RecordGone());
     EXPECT_FALSE(d->m_modified);
     EXPECT_EQ(d->m_categoryCombo->GetCount(), 10u);
     d->m_amountText->SetValue("1");

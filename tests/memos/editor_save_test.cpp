@@ -144,6 +144,55 @@ TEST_F(MemoSave, SavingTwiceKeepsOneRowAndSaveAndNewStartsAFreshMemo)
     EXPECT_EQ(Row(keys[1]), second);
 }
 
+// What another program writes to the memo while the editor is open is kept
+// by the editor's save, but for the fields the user changed: a save writes
+// those alone.
+TEST_F(MemoSave, ASaveWritesOnlyTheFieldsTheUserChanged)
+{
+    struct Case {
+        const char* what;
+        std::function<void(NotebookDialog*)> change;
+        std::map<std::string, wxString> written;  // the columns the save writes
+    };
+    const Case cases[] = {
+        {"title", [](NotebookDialog* d) { d->m_titleText->SetValue(L"用户的标题"); },
+         {{"title", L"用户的标题"}}},
+        {"category", [](NotebookDialog* d) { d->m_categoryCombo->SetValue(L"用户的分类"); },
+         {{"category", L"用户的分类"}}},
+        {"body",
+         [](NotebookDialog* d) {
+             d->m_descEditor->SetInsertionPointEnd();
+             d->m_descEditor->WriteText(L"，用户补上");
+         },
+         {{"desc_text", L"原文，用户补上"}}},
+        {"day", [](NotebookDialog* d) { Pick(d->m_begindayDate, stored::ParseDay("2024-05-01")); },
+         {{"beginday", "2024-05-01"}}},
+        {"time", [](NotebookDialog* d) { SpinTo(d->m_hourSpin, 21); },
+         {{"createtime", "21:05:00"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString pk = InsertPlain(L"原来", L"原文");
+        NotebookDialog* d = Open(1, pk);
+        Execute("update TMemo set title = '别处的标题', category = '别处的分类', "
+                "beginday = '2023-01-01', createtime = '10:10:00', desc = '别处的正文', "
+                "desc_text = '别处的正文' where pk = " + pk);
+        auto expected = Row(pk);
+        c.change(d);
+        Click(d->m_saveButton);
+        EXPECT_FALSE(d->m_modified);
+        for (const auto& column : c.written)
+            expected[column.first] = column.second;
+        if (c.written.count("desc_text")) {
+            const wxString document = Row(pk)["desc"];
+            EXPECT_TRUE(document.StartsWith("<?xml")) << document;
+            expected["desc"] = document;
+        }
+        EXPECT_EQ(Row(pk), expected);
+    }
+    EXPECT_TRUE(Dialogs::Messages().empty());
+}
+
 // An editor that is not in a modal run (never shown, or shown modeless) is
 // hidden instead: ending a run that is not there asserts.
 TEST_F(MemoSave, SaveAndCloseOutsideAModalRunHidesTheEditor)

@@ -7,6 +7,7 @@
 #include <wx/toolbar.h>
 
 #include "tests/memos/MemoFixture.h"
+#include "tests/support/CalendarProbe.h"
 #include "tests/support/EditorCloseChecks.h"
 
 using testsupport::Dialogs;
@@ -169,6 +170,32 @@ TEST_F(MemoEditor, DaysAndTimesTheFieldsCannotShowOpenAsNowAndAreKeptUntilChange
     EXPECT_TRUE(Dialogs::Messages().empty());
 }
 
+// A memo with no day stored opens on today.  Today picked in the date
+// field's drop-down, as the user picks any day, is the user's choice and
+// is stored, though the field showed it already.
+TEST_F(MemoEditor, TheDayShownForNoneIsStoredOncePicked)
+{
+    for (const char* day : {"NULL", "'abc'"}) {
+        SCOPED_TRACE(day);
+        const wxString pk = InsertPlain(L"无日期", L"x");
+        Execute(wxString::Format("update TMemo set beginday=%s where pk=%s", day, pk));
+        const wxString stored = Row(pk)["beginday"];
+        NotebookDialog* d = Open(1, pk);
+        d->Show();
+        const wxDateTime today = d->m_begindayDate->GetValue();
+        d->m_titleText->SetValue(L"只改标题");
+        Click(d->m_saveButton);
+        EXPECT_EQ(Row(pk)["beginday"], stored);
+
+        testsupport::PickFromDropDown(d->m_begindayDate, today);
+        EXPECT_TRUE(d->m_modified);
+        Click(d->m_saveButton);
+        EXPECT_EQ(Row(pk)["beginday"], stored::FormatDay(today));
+        EXPECT_FALSE(d->m_modified);
+    }
+    EXPECT_TRUE(Dialogs::Messages().empty());
+}
+
 TEST_F(MemoEditor, AMemoThatCouldNotBeReadIsNeverSavedOver)
 {
     const wxString pk = InsertPlain(L"原标题", L"原文");
@@ -181,12 +208,15 @@ TEST_F(MemoEditor, AMemoThatCouldNotBeReadIsNeverSavedOver)
     EXPECT_EQ(Dialogs::Messages().size(), 1u);
     MendDatabase();
 
-    // The memo is gone by the time the editor loads it.
+    EXPECT_FALSE(unreadable->RecordGone());
+
+    // The memo is gone by the time the editor loads it: the editor says
+    // nothing itself, the pane tells the user instead of running it.
     const wxString gone = InsertPlain(L"将被删除", L"");
     Execute("delete from TMemo where pk = " + gone);
-    Dialogs::Answer(wxID_OK);
     NotebookDialog* missing = Open(1, gone);
-    EXPECT_EQ(Dialogs::Messages().back(), wxString(L"找不到这篇记事，它可能已被删除。"));
+    EXPECT_EQ(Dialogs::Messages().size(), 1u);
+    EXPECT_TRUE(missing->RecordGone());
 
     for (NotebookDialog* d : {unreadable, missing}) {
         EXPECT_FALSE(d->IsLoaded());
@@ -201,19 +231,44 @@ TEST_F(MemoEditor, AMemoThatCouldNotBeReadIsNeverSavedOver)
     EXPECT_EQ(Keys(), std::vector<wxString>{pk});
 }
 
-TEST_F(MemoEditor, ABrokenDocumentShowsThePlainTextAndIsKeptUntilAnEdit)
+// A stored document the editor cannot read (here one with a picture, cut
+// short after the picture's data) opens as its plain text.  Saves leave
+// the stored body as it is, byte for byte, while the user edits other
+// fields; once the user edits the body, the body shown is what is saved.
+TEST_F(MemoEditor, ADamagedDocumentIsKeptUntilTheBodyIsEdited)
 {
-    const wxString pk = InsertPlain(L"坏正文", L"");
-    const wxString broken = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<richtext><paragraph";
-    EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+    NotebookDialog* writer = Open();
+    writer->m_descEditor->WriteText(L"图 ");
+    writer->m_descEditor->WriteImage(NoisePicture(16, 12, 3), wxBITMAP_TYPE_PNG);
+    writer->m_descEditor->WriteText(L" 之后");
+    Click(writer->m_saveButton);
+    const wxString pk = writer->m_pk;
+    const wxString whole = Row(pk)["desc"];
+    const int image = whole.Find("</image>");
+    ASSERT_NE(image, wxNOT_FOUND) << whole;
+    const wxString damaged = whole.Left(image + 8);
+    ASSERT_TRUE(damaged.Contains("<data")) << damaged;
+    RunSql([&](wxSQLite3Database& db) {
         wxSQLite3Statement st =
             db.PrepareStatement("update TMemo set desc = ?, desc_text = ? where pk = ?");
-        st.Bind(1, broken);
+        st.Bind(1, damaged);
         st.Bind(2, wxString(L"留下的纯文本"));
         st.Bind(3, pk);
         st.ExecuteUpdate();
-    }));
-    const auto stored = Row(pk);
+    });
+    const auto body = [&] {
+        wxString bytes;
+        RunSql([&](wxSQLite3Database& db) {
+            wxSQLite3Statement st = db.PrepareStatement(
+                "select hex(desc) || ' ' || hex(desc_text) from TMemo where pk = ?");
+            st.Bind(1, pk);
+            wxSQLite3ResultSet rs = st.ExecuteQuery();
+            if (rs.NextRow())
+                bytes = rs.GetAsString(0);
+        });
+        return bytes;
+    };
+    const wxString stored = body();
 
     Dialogs::Answer(wxID_OK);
     NotebookDialog* d = Open(1, pk);
@@ -222,13 +277,24 @@ TEST_F(MemoEditor, ABrokenDocumentShowsThePlainTextAndIsKeptUntilAnEdit)
     EXPECT_EQ(d->m_descEditor->GetValue(), wxString(L"留下的纯文本"));
     EXPECT_FALSE(d->m_modified);
 
-    // Saving without an edit leaves the stored document alone.
+    // Saved unchanged, and saved with every other field changed.
     Click(d->m_saveButton);
+    d->m_titleText->SetValue(L"新标题");
+    d->m_categoryCombo->SetValue(L"新分类");
+    SpinTo(d->m_minuteSpin, (d->m_minuteSpin->GetValue() + 1) % 60);
+    Pick(d->m_begindayDate, stored::ParseDay("2024-05-01"));
+    Click(d->m_saveButton);
+    EXPECT_FALSE(d->m_modified);
+    EXPECT_EQ(Row(pk)["title"], wxString(L"新标题"));
+    EXPECT_EQ(Row(pk)["category"], wxString(L"新分类"));
+    EXPECT_EQ(Row(pk)["beginday"], "2024-05-01");
+    EXPECT_EQ(body(), stored);
+    d->m_titleText->SetValue(L"再改标题");
     Click(d->m_saveAndNewButton);
-    EXPECT_EQ(Row(pk), stored);
+    EXPECT_EQ(body(), stored);
     EXPECT_EQ(Keys(), std::vector<wxString>{pk});
 
-    // Once the user edits, the body shown is what is saved.
+    // The body edited: it replaces the damaged one.
     Dialogs::Answer(wxID_OK);
     NotebookDialog* e = Open(1, pk);
     e->m_descEditor->SetInsertionPointEnd();
@@ -236,54 +302,63 @@ TEST_F(MemoEditor, ABrokenDocumentShowsThePlainTextAndIsKeptUntilAnEdit)
     Click(e->m_saveButton);
     EXPECT_TRUE(Row(pk)["desc"].StartsWith("<?xml"));
     EXPECT_EQ(Row(pk)["desc_text"], wxString(L"留下的纯文本，补上"));
+    EXPECT_EQ(Row(pk)["title"], wxString(L"再改标题"));
+    Dialogs::Reset();
+    EXPECT_EQ(DescribeBody(Open(1, pk)->m_descEditor), wxString(L"留下的纯文本，补上"));
+    EXPECT_TRUE(Dialogs::Messages().empty());
 }
 
+// Every change counts; one to the body, formatting included, is also what
+// makes a save write the body (the stored plain text becomes a document).
 TEST_F(MemoEditor, EveryKindOfChangeCountsFormattingIncluded)
 {
-    const wxString pk = InsertPlain(L"标题", L"第一段\n第二段");
     struct Case {
         const char* what;
+        bool body;
         std::function<void(NotebookDialog*)> change;
     };
     const Case cases[] = {
-        {"title typed", [](NotebookDialog* d) { d->m_titleText->AppendText("x"); }},
-        {"body typed", [](NotebookDialog* d) { d->m_descEditor->WriteText("x"); }},
-        {"category chosen", [](NotebookDialog* d) { testsupport::Choose(d->m_categoryCombo, 2); }},
-        {"category typed", [](NotebookDialog* d) { d->m_categoryCombo->SetValue(L"新分类"); }},
-        {"date picked", [](NotebookDialog* d) { Pick(d->m_begindayDate, stored::ParseDay("2024-01-01")); }},
-        {"spin arrows",
+        {"title typed", false, [](NotebookDialog* d) { d->m_titleText->AppendText("x"); }},
+        {"body typed", true, [](NotebookDialog* d) { d->m_descEditor->WriteText("x"); }},
+        {"category chosen", false,
+         [](NotebookDialog* d) { testsupport::Choose(d->m_categoryCombo, 2); }},
+        {"category typed", false,
+         [](NotebookDialog* d) { d->m_categoryCombo->SetValue(L"新分类"); }},
+        {"date picked", false,
+         [](NotebookDialog* d) { Pick(d->m_begindayDate, stored::ParseDay("2024-01-01")); }},
+        {"spin arrows", false,
          [](NotebookDialog* d) {
              wxSpinEvent spun(wxEVT_SPINCTRL, d->m_hourSpin->GetId());
              Send(d->m_hourSpin, spun);
          }},
-        {"spin text",
+        {"spin text", false,
          [](NotebookDialog* d) {
              wxCommandEvent text(wxEVT_TEXT, d->m_minuteSpin->GetId());
              Send(d->m_minuteSpin, text);
          }},
-        {"bold",
+        {"bold", true,
          [](NotebookDialog* d) {
              d->m_descEditor->SetSelection(0, 2);
              d->m_descEditor->ApplyBoldToSelection();
          }},
-        {"centred",
+        {"centred", true,
          [](NotebookDialog* d) {
              d->m_descEditor->SetSelection(0, 2);
              d->m_descEditor->ApplyAlignmentToSelection(wxTEXT_ALIGNMENT_CENTRE);
          }},
-        {"indented",
+        {"indented", true,
          [](NotebookDialog* d) {
              wxRichTextAttr indent;
              indent.SetLeftIndent(100, 0);
              indent.SetFlags(wxTEXT_ATTR_LEFT_INDENT);
              d->m_descEditor->SetStyle(wxRichTextRange(0, 1), indent);
          }},
-        {"picture",
+        {"picture", true,
          [](NotebookDialog* d) { d->m_descEditor->WriteImage(NoisePicture(8, 8, 1), wxBITMAP_TYPE_PNG); }},
         // Named properties on the body's objects: no text, no style, only
         // the control's properties event.
-        {"properties", [](NotebookDialog* d) { SetNoteProperty(d->m_descEditor); }},
-        {"bold undone",
+        {"properties", true, [](NotebookDialog* d) { SetNoteProperty(d->m_descEditor); }},
+        {"bold undone", true,
          [](NotebookDialog* d) {
              d->m_descEditor->SetSelection(0, 2);
              d->m_descEditor->ApplyBoldToSelection();
@@ -293,10 +368,13 @@ TEST_F(MemoEditor, EveryKindOfChangeCountsFormattingIncluded)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const wxString pk = InsertPlain(L"标题", L"第一段\n第二段");
         NotebookDialog* d = Open(1, pk);
         ASSERT_FALSE(d->m_modified);
         c.change(d);
         EXPECT_TRUE(d->m_modified);
+        Click(d->m_saveButton);
+        EXPECT_EQ(Row(pk)["desc"].StartsWith("<?xml"), c.body);
     }
 }
 

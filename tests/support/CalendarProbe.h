@@ -1,12 +1,20 @@
 // Reads a month calendar the way the user sees it, through its hit test:
-// the weekday heads from left to right and where a day is drawn.  GTK's own
+// the weekday heads from left to right and where a day is drawn; and clicks
+// a day there, as the user picks one in a date field's drop-down.  GTK's own
 // calendar answers no hit test, so it shows no heads here.  (A hit test
 // measures the calendar's text each time: the probes step a few pixels.)
 #pragma once
 
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include <wx/calctrl.h>
+#include <wx/combo.h>
+#include <wx/generic/calctrlg.h>
+
+#include "app/DatePicker.h"
+#include "tests/support/GuiTest.h"
 
 namespace testsupport {
 
@@ -48,6 +56,33 @@ inline wxPoint DayPoint(wxCalendarCtrlBase* calendar, const wxDateTime& day)
         }
     }
     return wxDefaultPosition;
+}
+
+// A click on the cell of `day` (pressed and released there), and whatever
+// the calendar does about it.
+inline void ClickDay(wxCalendarCtrlBase* calendar, const wxDateTime& day)
+{
+    const wxPoint at = DayPoint(calendar, day);
+    ASSERT_NE(at, wxDefaultPosition) << day.FormatISODate().utf8_string();
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent event(type);
+        event.SetPosition(at);
+        event.SetEventObject(calendar);
+        calendar->GetEventHandler()->ProcessEvent(event);
+    }
+    Flush();
+}
+
+// The user drops the date field down and clicks `day` in its calendar,
+// which must show it (the month of the day held, or of the weeks around
+// it).  The field's window must be shown.
+inline void PickFromDropDown(DatePicker* picker, const wxDateTime& day)
+{
+    picker->GetComboCtrl()->ShowPopup();
+    Flush();
+    ASSERT_NE(picker->GetCalendar(), nullptr);
+    ClickDay(picker->GetCalendar(), day);
+    EXPECT_FALSE(picker->GetComboCtrl()->IsPopupShown());
 }
 
 } // namespace testsupport

@@ -337,12 +337,9 @@ wxString InsertContact(wxSQLite3Database& db, const FellowContactRecord& entry)
 }
 
 int UpdateContact(wxSQLite3Database& db, const FellowContactRecord& before,
-                  const FellowContactRecord& now, bool dayPicked, const wxString& pk)
+                  const FellowContactRecord& now, const wxString& pk)
 {
-    RowValues changed = RowValues::Changed(ContactColumns(before), ContactColumns(now));
-    if (dayPicked)
-        changed.Set(kContactDay, ContactDay(now.contactDay));
-    return UpdateRow(db, kContactTable, changed, pk);
+    return UpdateRow(db, kContactTable, RowValues::Changed(ContactColumns(before), ContactColumns(now)), pk);
 }
 
 int DeleteContact(wxSQLite3Database& db, const wxString& pk)

@@ -216,12 +216,11 @@ bool LoadContact(wxSQLite3Database& db, const wxString& pk, FellowContactRecord*
 wxString InsertContact(wxSQLite3Database& db, const FellowContactRecord& entry);
 
 // Writes over entry `pk` the columns in which `now` differs from `before`
-// (what the editor read, or last saved), and the day when `dayPicked` (the
-// user picked it, which counts even when it is the day shown): nothing
-// else, so a stored text the editor could not show as it is stays.
+// (what the editor read, or last saved): nothing else, so a stored text
+// the editor could not show as it is stays.
 // Returns the number of rows matched (0 when the row is gone).
 int UpdateContact(wxSQLite3Database& db, const FellowContactRecord& before,
-                  const FellowContactRecord& now, bool dayPicked, const wxString& pk);
+                  const FellowContactRecord& now, const wxString& pk);
 
 // Deletes log entry `pk`; returns the number of rows deleted.
 int DeleteContact(wxSQLite3Database& db, const wxString& pk);

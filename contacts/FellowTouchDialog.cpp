@@ -21,7 +21,6 @@ FellowTouchDialog::FellowTouchDialog(wxWindow* parent, const wxString& fellowPk,
     Load();
     // Filling the fields raised change events; nothing has been edited yet.
     m_modified = false;
-    m_dayPicked = false;
 }
 
 FellowTouchDialog::~FellowTouchDialog() = default;
@@ -56,9 +55,12 @@ void FellowTouchDialog::Load()
     if (!found)
         return;
     // The picker holds a day at all times (it may not be left empty): a day
-    // that is not in its stored form (NULL included) leaves today.
+    // that is not in its stored form (NULL included) has today stand in
+    // for it, which the user may still choose.
     if (entry.contactDay.IsValid())
         m_contactdayDate->SetValue(entry.contactDay);
+    else
+        m_contactdayDate->ShowStandInDay(wxDateTime::Today());
     m_contacttypeCombo->SetValue(entry.contactType);
     m_descLimit.Show(entry.contactDesc);
     // Read back from the fields: what they show otherwise than stored
@@ -70,7 +72,9 @@ FellowContactRecord FellowTouchDialog::ReadForm() const
 {
     FellowContactRecord entry;
     entry.fellowPk = m_fellowPk;
-    entry.contactDay = m_contactdayDate->GetValue().GetDateOnly();
+    // A day standing in for none is written only once the user chooses it.
+    if (!m_contactdayDate->ShowsStandInDay())
+        entry.contactDay = m_contactdayDate->GetValue().GetDateOnly();
     entry.contactType = m_contacttypeCombo->GetValue();
     entry.contactDesc = m_contactdescText->GetValue();
     return entry;
@@ -89,7 +93,7 @@ bool FellowTouchDialog::Save()
     const bool ok = RunDatabaseAction([&](wxSQLite3Database& db) {
         if (m_isEdit) {
             updated = true;
-            changed = FellowTable::UpdateContact(db, m_shown, entry, m_dayPicked, m_pk);
+            changed = FellowTable::UpdateContact(db, m_shown, entry, m_pk);
         } else {
             m_pk = FellowTable::InsertContact(db, entry);
             // The row exists from here on: saving again updates it.
@@ -109,7 +113,6 @@ bool FellowTouchDialog::Save()
         return false;
     }
     m_shown = entry;
-    m_dayPicked = false;
     m_modified = false;
     return true;
 }
@@ -134,7 +137,6 @@ void FellowTouchDialog::OnSize(wxSizeEvent& event)
 void FellowTouchDialog::OnDateChanged(wxDateEvent& event)
 {
     m_modified = true;
-    m_dayPicked = true;
 }
 
 void FellowTouchDialog::OnFieldChanged(wxCommandEvent& event)
@@ -153,7 +155,6 @@ void FellowTouchDialog::OnSaveAndNew(wxCommandEvent& event)
     m_isEdit = 0;
     m_pk.clear();
     m_modified = false;
-    m_dayPicked = false;
 }
 
 void FellowTouchDialog::OnSave(wxCommandEvent& event)

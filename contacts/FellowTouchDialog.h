@@ -60,7 +60,4 @@ private:
     // is no UTF-8 reads as another text than it is, and must not be written
     // back over the stored bytes merely for being shown.
     FellowContactRecord m_shown;
-    // The user picked a day since the last save: it is written even when it
-    // is the day shown (a stored day that is NULL or no day shows today).
-    bool m_dayPicked = false;
 };

@@ -14,6 +14,7 @@
 #include "app/GlobalConfig.h"
 #include "contacts/FellowDialog.h"
 #include "contacts/FellowTouchDialog.h"
+#include "tests/support/CalendarProbe.h"
 #include "tests/support/ControlDriver.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/PaneWindows.h"
@@ -601,10 +602,9 @@ TEST_F(ContactLog, AnEntryEditWritesOnlyWhatTheUserChanged)
     });
     EXPECT_EQ(stored("contactday", undated), "NULL");
     EXPECT_EQ(Stored(me).front(), wxString(L"|网络|还是没有日期"));
-    // Another day picked, then today again: today is the day picked.
+    // Today picked, the day already shown: today is the day picked.
     edit(undated, [](FellowTouchDialog& e) {
-        Pick(e.m_contactdayDate, Day(2020, 1, 1));
-        Pick(e.m_contactdayDate, wxDateTime::Today());
+        testsupport::PickFromDropDown(e.m_contactdayDate, wxDateTime::Today());
     });
     EXPECT_EQ(Stored(me).back(), TodayText() + L"|网络|还是没有日期");
 

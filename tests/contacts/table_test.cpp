@@ -445,7 +445,7 @@ TEST_F(FellowTableTest, ContactLogIsListedEarliestFirstAndEdited)
     changed.contactDesc = L"新的";
     int n = -1;
     Run([&](wxSQLite3Database& db) {
-        n = FellowTable::UpdateContact(db, FellowContactRecord(), changed, false, late);
+        n = FellowTable::UpdateContact(db, FellowContactRecord(), changed, late);
     });
     EXPECT_EQ(n, 1);
     const auto row = Row("TFellowContact", late);
@@ -460,7 +460,7 @@ TEST_F(FellowTableTest, ContactLogIsListedEarliestFirstAndEdited)
     Run([&](wxSQLite3Database& db) { found = FellowTable::LoadContact(db, early, &read); });
     EXPECT_FALSE(found);
     Run([&](wxSQLite3Database& db) {
-        n = FellowTable::UpdateContact(db, read, changed, false, early);
+        n = FellowTable::UpdateContact(db, read, changed, early);
     });
     EXPECT_EQ(n, 0);
     Run([&](wxSQLite3Database& db) { n = FellowTable::DeleteContact(db, early); });

@@ -396,11 +396,6 @@ RecurrenceRule PlanDialog::ReadRule() const
 
 bool PlanDialog::Save()
 {
-    return Store(Write::Changes);
-}
-
-bool PlanDialog::Store(Write what)
-{
     TakeTypedDates(this);
     if (m_isEdit && !m_loaded) {
         ShowMessage(_(L"这个计划没有从数据库中读出，不能保存。"));
@@ -415,45 +410,48 @@ bool PlanDialog::Store(Write what)
     if (completesRepeat)
         next = FindNextOccurrence(ReadRule(), plan.beginDay, plan.endDay, plan.remindingDay,
                                   m_rcounted);
+    PlanOccurrence occurrence;
+    occurrence.beginDay = next.begin;
+    occurrence.endDay = next.end;
+    occurrence.remindingDay = next.remindingDay;
+    occurrence.status = m_status->GetString(kStatusNotStarted);
+    occurrence.progress = m_progress->GetString(kProgressZero);
+    occurrence.rcounted = next.rcounted;
 
+    // The plan and its next occurrence are stored together or not at all.
+    // A plan stored completed without its occurrence would end its chain;
+    // and a save that failed must leave the row as this editor last knew
+    // it, so that the next save writes every change made since.
+    wxString pk = m_pk;
     bool gone = false;
     const bool ok = RunDatabaseAction([&](wxSQLite3Database& db) {
-        if (m_isEdit) {
-            const RowValues written =
-                what == Write::WholeForm ? columns : RowValues::Changed(m_storedColumns, columns);
-            // A plan deleted meanwhile stays deleted: its next occurrence
-            // would bring it back as a new row.
-            gone = PlanTable::Update(db, written, m_pk) == 0;
-            if (gone)
-                return;
-        } else {
-            m_pk = PlanTable::Insert(db, plan);
-            // The row exists from here on: whatever follows, saving again
-            // must update it rather than insert a second one.
-            m_isEdit = 1;
-            m_loaded = true;
-        }
-        if (next.exists) {
-            PlanRecord occurrence = plan;
-            occurrence.beginDay = next.begin;
-            occurrence.endDay = next.end;
-            occurrence.remindingDay = next.remindingDay;
-            occurrence.status = m_status->GetString(kStatusNotStarted);
-            occurrence.progress = m_progress->GetString(kProgressZero);
-            occurrence.rcounted = next.rcounted;
-            PlanTable::InsertOccurrence(db, occurrence);
-        }
+        RunInTransaction(db, [&] {
+            if (m_isEdit) {
+                // A plan deleted meanwhile stays deleted: its next
+                // occurrence would bring it back as a new row.
+                gone = PlanTable::Update(db, RowValues::Changed(m_storedColumns, columns), pk) == 0;
+                if (gone)
+                    return;
+            } else {
+                pk = PlanTable::Insert(db, plan);
+            }
+            if (next.exists)
+                PlanTable::InsertOccurrence(db, pk, occurrence);
+        });
     });
     if (gone) {
         ShowMessage(_(L"这个计划已从数据库中删除，更改没有保存。"));
         return false;
     }
-    // A count that stopped the chain stays counted; an occurrence that could
-    // not be stored is not, so saving again inserts it with the same count.
-    if (completesRepeat && (ok || !next.exists))
-        m_rcounted = next.rcounted;
     if (!ok)
         return false;
+    // The row exists from here on: saving again updates it.
+    m_pk = pk;
+    m_isEdit = 1;
+    m_loaded = true;
+    // A count that stopped the chain stays counted.
+    if (completesRepeat)
+        m_rcounted = next.rcounted;
     // The saved status is the one the next save compares with, so saving a
     // completed plan again does not insert its next occurrence twice.
     m_statusAtLoad = status;
@@ -507,7 +505,7 @@ bool PlanDialog::Complete()
         return true;
     m_status->SetSelection(kStatusDone);
     m_progress->SetSelection(kProgressFull);
-    return Store(Write::WholeForm);
+    return Save();
 }
 
 bool PlanDialog::ConfirmClose()

@@ -25,14 +25,15 @@ public:
     // are written, so what another path stored meanwhile (the reminders
     // window clears or puts off the reminder, a second editor saves another
     // field) stays.  For a repeating plan completed since it was loaded, the
-    // next occurrence is inserted.  False when nothing could be stored, the
-    // plan deleted meanwhile included (already reported to the user): the
-    // form keeps its edits and stays unsaved.
+    // next occurrence is inserted, copied from the stored row.  Both rows
+    // are written or neither.  False when nothing could be stored, the plan
+    // deleted meanwhile included (already reported to the user): the form
+    // keeps its edits and stays unsaved, and the editor still knows the row
+    // as it was before.
     bool Save();
 
-    // Marks the loaded plan done (status and 100%) and writes the whole form
-    // back, which brings recurrence values outside the controls' ranges
-    // within them, and inserts the next occurrence of a repeating plan.  A
+    // Marks the loaded plan done: writes its status and progress (100%), and
+    // nothing else of it, with the next occurrence of a repeating plan.  A
     // plan already done, or one that could not be read, is left as it is.
     // False when the save failed.
     bool Complete();
@@ -69,8 +70,6 @@ protected:
     void OnCloseButton(wxCommandEvent& event) override;
 
 private:
-    enum class Write { Changes, WholeForm };
-    bool Store(Write what);
     void Load();
     void ShowRecord(const PlanRecord& plan);
     PlanRecord ReadForm() const;

@@ -620,8 +620,10 @@ void PlanDialog::OnSaveAndNew(wxCommandEvent& event)
         return;
     ResetForm();
     // The next plan is a new one under the same parent: nothing of the
-    // saved plan's recurrence history carries over to it.
+    // saved plan's recurrence history carries over to it, and the editor is
+    // no longer the saved plan's (the reminders window opens that one).
     m_isEdit = 0;
+    m_pk.clear();
     m_statusAtLoad = kStatusInProgress;
     m_rcounted = 0;
 }

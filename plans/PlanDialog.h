@@ -42,6 +42,8 @@ public:
     // saved over; the plan pane's complete command asks before saving.
     bool IsLoaded() const { return m_loaded; }
     bool IsModified() const { return m_modified; }
+    // The key of the plan the editor shows; empty for a new plan not saved
+    // yet.  The reminders window finds the editor of a plan by it.
     const wxString& GetPk() const { return m_pk; }
 
     static int DaysToNextWeekday(int startWeekday, const bool flags[7], int everyWeeks)

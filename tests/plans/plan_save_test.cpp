@@ -667,6 +667,7 @@ TEST_F(PlanSave, SaveAndNewStartsAFreshPlanUnderTheSameParent)
     d->m_title->SetValue(L"改过的子任务");
     Click(d->m_saveAndNewButton);
     EXPECT_EQ(Row(pk)["title"], wxString(L"改过的子任务"));
+    EXPECT_EQ(d->GetPk(), "");
     EXPECT_EQ(d->m_title->GetValue(), "");
     EXPECT_EQ(d->m_status->GetSelection(), 1);
     EXPECT_FALSE(d->IsModified());
@@ -682,6 +683,7 @@ TEST_F(PlanSave, SaveAndNewStartsAFreshPlanUnderTheSameParent)
     ASSERT_TRUE(d->Save());
     const std::vector<wxString> keys = Keys();
     ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(d->GetPk(), keys[1]);
     EXPECT_EQ(Row(keys[1])["title"], wxString(L"新子任务"));
     EXPECT_EQ(Row(keys[1])["parent"], "5");
     EXPECT_EQ(Row(keys[2])["beginday"], "2024-05-02");

@@ -220,10 +220,12 @@ void PlanDialog::Load()
     PlanRecord plan;
     bool found = false;
     std::vector<wxString> categories;
-    RunDatabaseAction([&](wxSQLite3Database& db) {
+    const bool read = RunDatabaseAction([&](wxSQLite3Database& db) {
         found = PlanTable::Load(db, m_pk, &plan);
         categories = PlanTable::Categories(db);
     });
+    // A read that failed (already reported) says nothing of the row.
+    m_recordGone = read && !found;
     if (found)
         ShowRecord(plan);
     // Only a plan read whole may be written back: a form half filled from

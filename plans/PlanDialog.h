@@ -41,6 +41,10 @@ public:
     // False for a stored plan that could not be read, which must never be
     // saved over; the plan pane's complete command asks before saving.
     bool IsLoaded() const { return m_loaded; }
+    // True for the editor of a stored plan whose row was not there when it
+    // was read: deleted since the list was read (another program on the
+    // file).  Such an editor is not run; the list says so and reloads.
+    bool RecordGone() const { return m_recordGone; }
     bool IsModified() const { return m_modified; }
     // The key of the plan the editor shows; empty for a new plan not saved
     // yet.  The reminders window finds the editor of a plan by it.
@@ -103,6 +107,7 @@ private:
     RowValues m_storedColumns;
     bool m_modified = false;
     bool m_loaded = false;
+    bool m_recordGone = false;
     TextLengthLimit m_titleLimit;
     TextLengthLimit m_descLimit;
 };

@@ -430,6 +430,37 @@ TEST_F(PlanPane, NewEditAndSubTasksGoThroughTheEditor)
     EXPECT_TRUE(Dialogs::Messages().empty());
 }
 
+// A plan deleted by another program on the file after the list was read:
+// 修改, the menu's 修改 and an activated row (Return, a double click) say at
+// once that it is gone, run no editor, and the list is read again without
+// it.
+TEST_F(PlanPane, APlanGoneSinceTheListWasReadIsReportedAndNotOpened)
+{
+    const wxString gone = L"这一项已不在数据库中，列表将重新读取。";
+    AddPlan(L"甲", DayFromToday(0));
+    PlanPanel* pane = Build();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"修改", [&] { Click(pane->m_modifyButton); }},
+        {"menu", [&] { RightClick(TreeRow(L"乙"), PlanPanel::ID_MENU_MODIFY); }},
+        {"activated", [&] { SendTree(wxEVT_TREE_ITEM_ACTIVATED, TreeRow(L"乙")); }},
+    };
+    for (const auto& [how, open] : ways) {
+        SCOPED_TRACE(how);
+        Dialogs::Reset();
+        const wxString pk = AddPlan(L"乙", DayFromToday(1));
+        ClickQuery(pane);
+        ASSERT_EQ(Outline(), "甲,乙");
+        Select(L"乙");
+        Execute("delete from TPlan where pk = " + pk);
+        Dialogs::Answer(wxID_OK);
+        open();
+        EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{gone});
+        EXPECT_EQ(Dialogs::Seen().size(), 1u);
+        EXPECT_EQ(Outline(), "甲");
+        EXPECT_EQ(Keys().size(), 1u);
+    }
+}
+
 TEST_F(PlanPane, CompleteSavesThroughTheEditorWithoutShowingIt)
 {
     const wxString plain = AddPlan(L"交报告", DayFromToday(0));

@@ -376,6 +376,7 @@ TEST_F(PlanSave, APlanThatCannotBeReadIsNeverSavedOver)
     // A key that no longer exists: the defaults, and no save.
     PlanDialog* gone = Open(1, "999");
     EXPECT_FALSE(gone->IsLoaded());
+    EXPECT_TRUE(gone->RecordGone());
     EXPECT_EQ(gone->m_title->GetValue(), "");
     EXPECT_EQ(gone->m_category->GetValue(), "");
     Dialogs::Answer(wxID_OK);
@@ -389,6 +390,9 @@ TEST_F(PlanSave, APlanThatCannotBeReadIsNeverSavedOver)
     PlanDialog* d = Open(1, pk);
     MendDatabase();
     EXPECT_FALSE(d->IsLoaded());
+    // Nothing is known of the row: it is not reported gone.
+    EXPECT_FALSE(d->RecordGone());
+    EXPECT_FALSE(Open(1, pk)->RecordGone());
     d->m_status->SetSelection(5);
     Dialogs::Answer(wxID_OK);
     EXPECT_FALSE(d->Save());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/intl.h>
+#include <wx/sizer.h>
 
 #include "app/Database.h"
 #include "app/DialogKeys.h"
@@ -527,7 +528,27 @@ void PlanDialog::ShowRecurrence(bool show)
 {
     m_patternPanel->Show(show);
     m_rangePanel->Show(show);
+    if (show)
+        HoldRecurrence();
     m_repeatPage->Layout();
+}
+
+// An editor opened on a plan that does not repeat is made to the measure of
+// the form without the recurrence, and the toolkit remembers the sizes of
+// the pages and panels around it as they were then: shown in that window,
+// the pattern and the range would be cut.  Those sizes are asked anew, and
+// the window grows until it holds the recurrence whole, whichever pattern
+// is chosen (the pattern book is as large as its largest page).
+void PlanDialog::HoldRecurrence()
+{
+    m_patternPanel->InvalidateBestSize();
+    m_rangePanel->InvalidateBestSize();
+    const wxSize least = GetSizer()->ComputeFittingWindowSize(this);
+    wxSize size = GetSize();
+    if (least.x > size.x || least.y > size.y) {
+        size.IncTo(least);
+        SetSize(size);
+    }
 }
 
 void PlanDialog::OnClose(wxCloseEvent& event)

@@ -82,6 +82,7 @@ private:
     RecurrenceRule ReadRule() const;
     void ShowReminder(bool show);
     void ShowRecurrence(bool show);
+    void HoldRecurrence();
 
     // The lists stored as displayed text: a plan saved under the other UI
     // language is shown by its items, and a field left alone is written back

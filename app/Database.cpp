@@ -202,6 +202,28 @@ bool RunDatabaseAction(const std::function<void(wxSQLite3Database&)>& body)
     return false;
 }
 
+void RunInTransaction(wxSQLite3Database& db, const std::function<void()>& body)
+{
+    db.Begin();
+    try {
+        body();
+        db.Commit();
+    } catch (...) {
+        // A failed statement or commit may leave the transaction open (a
+        // commit refused while another connection reads) or may have ended
+        // it already (SQLite rolls back by itself on a full disk).
+        if (!db.GetAutoCommit()) {
+            try {
+                db.Rollback();
+            } catch (const wxSQLite3Exception&) {
+                // The connection is closed next, which rolls back all the
+                // same; the first error is the one to report.
+            }
+        }
+        throw;
+    }
+}
+
 wxString ColumnText(wxSQLite3ResultSet& rs, int column)
 {
     // The value's bytes as SQLite holds them: the stored UTF-8 for a text

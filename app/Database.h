@@ -61,6 +61,13 @@ bool RunDatabaseAction(const std::function<void(wxSQLite3Database&)>& body);
 // wrapper's message.
 bool TryDatabaseAction(const std::function<void(wxSQLite3Database&)>& body, wxString* error);
 
+// Runs `body` on `db` as one transaction: every row it writes is stored, or
+// none.  An exception from `body` rolls the transaction back and goes on to
+// the caller, and so does a commit that fails (the wrapper's own transaction
+// object rolls back a failed commit and reports nothing, which would tell
+// the user a save was done when nothing was stored).
+void RunInTransaction(wxSQLite3Database& db, const std::function<void()>& body);
+
 // Column `column` of the current row as text, the same as the wrapper's
 // GetAsString (NULL reads as "", a number as its decimal text).  The wrapper
 // sends every value through the toolkit's general UTF-8 converter (a length

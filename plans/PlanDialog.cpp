@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/intl.h>
+#include <wx/sizer.h>
 
 #include "app/Database.h"
 #include "app/DialogKeys.h"
@@ -220,10 +221,12 @@ void PlanDialog::Load()
     PlanRecord plan;
     bool found = false;
     std::vector<wxString> categories;
-    RunDatabaseAction([&](wxSQLite3Database& db) {
+    const bool read = RunDatabaseAction([&](wxSQLite3Database& db) {
         found = PlanTable::Load(db, m_pk, &plan);
         categories = PlanTable::Categories(db);
     });
+    // A read that failed (already reported) says nothing of the row.
+    m_recordGone = read && !found;
     if (found)
         ShowRecord(plan);
     // Only a plan read whole may be written back: a form half filled from
@@ -396,11 +399,6 @@ RecurrenceRule PlanDialog::ReadRule() const
 
 bool PlanDialog::Save()
 {
-    return Store(Write::Changes);
-}
-
-bool PlanDialog::Store(Write what)
-{
     TakeTypedDates(this);
     if (m_isEdit && !m_loaded) {
         ShowMessage(_(L"这个计划没有从数据库中读出，不能保存。"));
@@ -415,45 +413,48 @@ bool PlanDialog::Store(Write what)
     if (completesRepeat)
         next = FindNextOccurrence(ReadRule(), plan.beginDay, plan.endDay, plan.remindingDay,
                                   m_rcounted);
+    PlanOccurrence occurrence;
+    occurrence.beginDay = next.begin;
+    occurrence.endDay = next.end;
+    occurrence.remindingDay = next.remindingDay;
+    occurrence.status = m_status->GetString(kStatusNotStarted);
+    occurrence.progress = m_progress->GetString(kProgressZero);
+    occurrence.rcounted = next.rcounted;
 
+    // The plan and its next occurrence are stored together or not at all.
+    // A plan stored completed without its occurrence would end its chain;
+    // and a save that failed must leave the row as this editor last knew
+    // it, so that the next save writes every change made since.
+    wxString pk = m_pk;
     bool gone = false;
     const bool ok = RunDatabaseAction([&](wxSQLite3Database& db) {
-        if (m_isEdit) {
-            const RowValues written =
-                what == Write::WholeForm ? columns : RowValues::Changed(m_storedColumns, columns);
-            // A plan deleted meanwhile stays deleted: its next occurrence
-            // would bring it back as a new row.
-            gone = PlanTable::Update(db, written, m_pk) == 0;
-            if (gone)
-                return;
-        } else {
-            m_pk = PlanTable::Insert(db, plan);
-            // The row exists from here on: whatever follows, saving again
-            // must update it rather than insert a second one.
-            m_isEdit = 1;
-            m_loaded = true;
-        }
-        if (next.exists) {
-            PlanRecord occurrence = plan;
-            occurrence.beginDay = next.begin;
-            occurrence.endDay = next.end;
-            occurrence.remindingDay = next.remindingDay;
-            occurrence.status = m_status->GetString(kStatusNotStarted);
-            occurrence.progress = m_progress->GetString(kProgressZero);
-            occurrence.rcounted = next.rcounted;
-            PlanTable::InsertOccurrence(db, occurrence);
-        }
+        RunInTransaction(db, [&] {
+            if (m_isEdit) {
+                // A plan deleted meanwhile stays deleted: its next
+                // occurrence would bring it back as a new row.
+                gone = PlanTable::Update(db, RowValues::Changed(m_storedColumns, columns), pk) == 0;
+                if (gone)
+                    return;
+            } else {
+                pk = PlanTable::Insert(db, plan);
+            }
+            if (next.exists)
+                PlanTable::InsertOccurrence(db, pk, occurrence);
+        });
     });
     if (gone) {
         ShowMessage(_(L"这个计划已从数据库中删除，更改没有保存。"));
         return false;
     }
-    // A count that stopped the chain stays counted; an occurrence that could
-    // not be stored is not, so saving again inserts it with the same count.
-    if (completesRepeat && (ok || !next.exists))
-        m_rcounted = next.rcounted;
     if (!ok)
         return false;
+    // The row exists from here on: saving again updates it.
+    m_pk = pk;
+    m_isEdit = 1;
+    m_loaded = true;
+    // A count that stopped the chain stays counted.
+    if (completesRepeat)
+        m_rcounted = next.rcounted;
     // The saved status is the one the next save compares with, so saving a
     // completed plan again does not insert its next occurrence twice.
     m_statusAtLoad = status;
@@ -507,7 +508,7 @@ bool PlanDialog::Complete()
         return true;
     m_status->SetSelection(kStatusDone);
     m_progress->SetSelection(kProgressFull);
-    return Store(Write::WholeForm);
+    return Save();
 }
 
 bool PlanDialog::ConfirmClose()
@@ -527,7 +528,27 @@ void PlanDialog::ShowRecurrence(bool show)
 {
     m_patternPanel->Show(show);
     m_rangePanel->Show(show);
+    if (show)
+        HoldRecurrence();
     m_repeatPage->Layout();
+}
+
+// An editor opened on a plan that does not repeat is made to the measure of
+// the form without the recurrence, and the toolkit remembers the sizes of
+// the pages and panels around it as they were then: shown in that window,
+// the pattern and the range would be cut.  Those sizes are asked anew, and
+// the window grows until it holds the recurrence whole, whichever pattern
+// is chosen (the pattern book is as large as its largest page).
+void PlanDialog::HoldRecurrence()
+{
+    m_patternPanel->InvalidateBestSize();
+    m_rangePanel->InvalidateBestSize();
+    const wxSize least = GetSizer()->ComputeFittingWindowSize(this);
+    wxSize size = GetSize();
+    if (least.x > size.x || least.y > size.y) {
+        size.IncTo(least);
+        SetSize(size);
+    }
 }
 
 void PlanDialog::OnClose(wxCloseEvent& event)
@@ -622,8 +643,10 @@ void PlanDialog::OnSaveAndNew(wxCommandEvent& event)
         return;
     ResetForm();
     // The next plan is a new one under the same parent: nothing of the
-    // saved plan's recurrence history carries over to it.
+    // saved plan's recurrence history carries over to it, and the editor is
+    // no longer the saved plan's (the reminders window opens that one).
     m_isEdit = 0;
+    m_pk.clear();
     m_statusAtLoad = kStatusInProgress;
     m_rcounted = 0;
 }

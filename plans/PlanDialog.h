@@ -25,14 +25,15 @@ public:
     // are written, so what another path stored meanwhile (the reminders
     // window clears or puts off the reminder, a second editor saves another
     // field) stays.  For a repeating plan completed since it was loaded, the
-    // next occurrence is inserted.  False when nothing could be stored, the
-    // plan deleted meanwhile included (already reported to the user): the
-    // form keeps its edits and stays unsaved.
+    // next occurrence is inserted, copied from the stored row.  Both rows
+    // are written or neither.  False when nothing could be stored, the plan
+    // deleted meanwhile included (already reported to the user): the form
+    // keeps its edits and stays unsaved, and the editor still knows the row
+    // as it was before.
     bool Save();
 
-    // Marks the loaded plan done (status and 100%) and writes the whole form
-    // back, which brings recurrence values outside the controls' ranges
-    // within them, and inserts the next occurrence of a repeating plan.  A
+    // Marks the loaded plan done: writes its status and progress (100%), and
+    // nothing else of it, with the next occurrence of a repeating plan.  A
     // plan already done, or one that could not be read, is left as it is.
     // False when the save failed.
     bool Complete();
@@ -40,7 +41,13 @@ public:
     // False for a stored plan that could not be read, which must never be
     // saved over; the plan pane's complete command asks before saving.
     bool IsLoaded() const { return m_loaded; }
+    // True for the editor of a stored plan whose row was not there when it
+    // was read: deleted since the list was read (another program on the
+    // file).  Such an editor is not run; the list says so and reloads.
+    bool RecordGone() const { return m_recordGone; }
     bool IsModified() const { return m_modified; }
+    // The key of the plan the editor shows; empty for a new plan not saved
+    // yet.  The reminders window finds the editor of a plan by it.
     const wxString& GetPk() const { return m_pk; }
 
     static int DaysToNextWeekday(int startWeekday, const bool flags[7], int everyWeeks)
@@ -69,14 +76,13 @@ protected:
     void OnCloseButton(wxCommandEvent& event) override;
 
 private:
-    enum class Write { Changes, WholeForm };
-    bool Store(Write what);
     void Load();
     void ShowRecord(const PlanRecord& plan);
     PlanRecord ReadForm() const;
     RecurrenceRule ReadRule() const;
     void ShowReminder(bool show);
     void ShowRecurrence(bool show);
+    void HoldRecurrence();
 
     // The lists stored as displayed text: a plan saved under the other UI
     // language is shown by its items, and a field left alone is written back
@@ -102,6 +108,7 @@ private:
     RowValues m_storedColumns;
     bool m_modified = false;
     bool m_loaded = false;
+    bool m_recordGone = false;
     TextLengthLimit m_titleLimit;
     TextLengthLimit m_descLimit;
 };

@@ -168,7 +168,8 @@ void PlanPanel::UpdateButtons()
 
 void PlanPanel::RunEditor(int isEdit, const wxString& pk, const wxString& parentPk)
 {
-    listpane::RunEditorOnce(new PlanDialog(this, isEdit, pk, parentPk));
+    auto* editor = new PlanDialog(this, isEdit, pk, parentPk);
+    listpane::RunEditorOnce(editor, editor->RecordGone());
     RefreshList();
 }
 

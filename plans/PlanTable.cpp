@@ -347,30 +347,50 @@ void List(wxSQLite3Database& db, const PlanFilter& filter, std::vector<PlanListR
 std::vector<wxString> DeleteWithDescendants(wxSQLite3Database& db, const wxString& pk)
 {
     std::vector<wxString> keys;
-    wxSQLite3Transaction transaction(&db);
-    {
-        wxSQLite3Statement st = db.PrepareStatement(SubtreeStatement);
-        st.Bind(1, pk);
-        wxSQLite3ResultSet rs = st.ExecuteQuery();
-        while (rs.NextRow())
-            keys.push_back(rs.GetAsString(0));
-    }
-    wxSQLite3Statement st = db.PrepareStatement(DeleteStatement);
-    for (const wxString& key : keys) {
-        st.Reset();
-        st.Bind(1, key);
-        st.ExecuteUpdate();
-    }
-    transaction.Commit();
+    RunInTransaction(db, [&] {
+        {
+            wxSQLite3Statement st = db.PrepareStatement(SubtreeStatement);
+            st.Bind(1, pk);
+            wxSQLite3ResultSet rs = st.ExecuteQuery();
+            while (rs.NextRow())
+                keys.push_back(rs.GetAsString(0));
+        }
+        wxSQLite3Statement st = db.PrepareStatement(DeleteStatement);
+        for (const wxString& key : keys) {
+            st.Reset();
+            st.Bind(1, key);
+            st.ExecuteUpdate();
+        }
+    });
     return keys;
 }
 
-wxString InsertOccurrence(wxSQLite3Database& db, const PlanRecord& plan)
+wxString InsertOccurrence(wxSQLite3Database& db, const wxString& pk,
+                          const PlanOccurrence& occurrence)
 {
-    RowValues row = Columns(plan);
-    row.Set("parent", plan.parent);
-    row.Set("rcounted", ColumnValue::Integer(plan.rcounted));
-    return InsertRow(db, "TPlan", row);
+    RowValues own;
+    own.Set("beginday", DayValue(occurrence.beginDay));
+    own.Set("endday", DayValue(occurrence.endDay));
+    own.Set("remindingday", DayValue(occurrence.remindingDay));
+    own.Set("status", ChoiceValue(occurrence.status));
+    own.Set("progress", ChoiceValue(occurrence.progress));
+    own.Set("rcounted", ColumnValue::Integer(occurrence.rcounted));
+
+    // The occurrence's own values lead the column list; the rest are read
+    // from the plan's row by the same names.
+    RowValues plan = Columns(PlanRecord());
+    plan.Set("parent", wxString());
+    wxString marks, copied;
+    for (size_t i = 0; i < own.Size(); ++i)
+        marks += i ? ",?" : "?";
+    for (size_t i = 0; i < plan.Size(); ++i)
+        if (!own.Has(plan.Column(i).c_str()))
+            copied += "," + wxString::FromUTF8(plan.Column(i));
+    wxSQLite3Statement st = db.PrepareStatement("insert into TPlan(" + own.ColumnList() + copied +
+                                                ") select " + marks + copied +
+                                                " from TPlan where pk = ?");
+    st.Bind(own.Bind(st), pk);
+    return st.ExecuteUpdate() > 0 ? db.GetLastRowId().ToString() : wxString();
 }
 
 } // namespace PlanTable

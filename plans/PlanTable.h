@@ -61,6 +61,17 @@ struct PlanRecord {
     int rcounted = 0;
 };
 
+// What the next occurrence of a repeating plan has of its own; every other
+// value is the completed plan's.
+struct PlanOccurrence {
+    wxDateTime beginDay;
+    wxDateTime endDay;        // invalid: none (NULL)
+    wxDateTime remindingDay;  // invalid: none (NULL)
+    wxString status;
+    wxString progress;
+    int rcounted = 0;
+};
+
 // The plan pane's search.  Each part left empty (or invalid) does not
 // restrict the list.
 struct PlanFilter {
@@ -121,15 +132,21 @@ wxString Insert(wxSQLite3Database& db, const PlanRecord& plan);
 // is there.  Returns the number of rows matched: 0 when the plan is gone.
 int Update(wxSQLite3Database& db, const RowValues& columns, const wxString& pk);
 
-// Inserts the next occurrence of a repeating plan, `rcounted` included.
-wxString InsertOccurrence(wxSQLite3Database& db, const PlanRecord& plan);
+// Inserts the next occurrence of the stored plan `pk` beside it: a copy of
+// its row (the parent included) that the database makes itself, so that a
+// text this program cannot read is carried byte for byte rather than
+// blanked, with the occurrence's own values in place of the plan's.
+// Returns the new row's key; "" when there is no row `pk`.
+wxString InsertOccurrence(wxSQLite3Database& db, const wxString& pk,
+                          const PlanOccurrence& occurrence);
 
 // The plans that pass `filter`, ordered by begin day, appended to `rows` as
 // they are read (so the rows read before an error stay).
 void List(wxSQLite3Database& db, const PlanFilter& filter, std::vector<PlanListRow>* rows);
 
-// Deletes plan `pk` with all its sub-tasks at any depth, in one
-// transaction; returns the keys deleted (none when there is no such plan).
+// Deletes plan `pk` with all its sub-tasks at any depth, all or none (in a
+// transaction of its own: RunInTransaction); returns the keys deleted (none
+// when there is no such plan).
 std::vector<wxString> DeleteWithDescendants(wxSQLite3Database& db, const wxString& pk);
 
 // Task reminders that are on, fall on `day` (day text) and are due at or

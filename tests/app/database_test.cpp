@@ -151,6 +151,50 @@ TEST(Database, ValuesAreBoundNotPasted)
     EXPECT_EQ(back, title);
 }
 
+// A transaction stores every row of its body or none: a statement that
+// fails takes back the rows written before it, and so does a commit that
+// fails, which is reported rather than passed off as done.  (A deferred key
+// check is one commit that fails at will; a full disk or another program's
+// lock is another.)
+TEST(Database, ATransactionStoresAllOrNothing)
+{
+    ProgramFolder folder;
+    const auto rows = [](wxSQLite3Database& db) {
+        return db.ExecuteScalar("select count(*) from t");
+    };
+    ASSERT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+        db.ExecuteUpdate("create table owner(id integer primary key)");
+        db.ExecuteUpdate("create table t(owner integer references owner(id) "
+                         "deferrable initially deferred)");
+        db.ExecuteUpdate("pragma foreign_keys = on");
+        struct Case {
+            const char* what;
+            const char* second;  // the body's second statement
+            bool stored;
+        } const cases[] = {
+            {"both statements run", "insert into t values(null)", true},
+            {"the second statement fails", "insert into nowhere values(1)", false},
+            {"the commit fails", "insert into t values(42)", false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const int before = rows(db);
+            bool threw = false;
+            try {
+                RunInTransaction(db, [&] {
+                    db.ExecuteUpdate("insert into t values(null)");
+                    db.ExecuteUpdate(c.second);
+                });
+            } catch (const wxSQLite3Exception&) {
+                threw = true;
+            }
+            EXPECT_EQ(threw, !c.stored);
+            EXPECT_TRUE(db.GetAutoCommit());
+            EXPECT_EQ(rows(db) - before, c.stored ? 2 : 0);
+        }
+    }));
+}
+
 // The quick reading of a column gives what the wrapper's own reading gives,
 // whatever the value: NULL, numbers, texts short and long, ASCII or not,
 // bytes that are no UTF-8, a NUL inside a text.

@@ -282,6 +282,9 @@ protected:
 TEST_F(Layout, EveryDialogFitsItsControlsAtItsOpeningSize)
 {
     const wxString plan = StorePlan();
+    // One that neither reminds nor repeats opens without those fields.
+    const wxString plain = StorePlan();
+    Execute("update TPlan set repeat = 0, reminding = 0 where pk = " + plain);
     const wxString contact = StoreContact();
     // The lists of categories and contact types the editors offer hold what
     // was stored before, however long.
@@ -305,6 +308,9 @@ TEST_F(Layout, EveryDialogFitsItsControlsAtItsOpeningSize)
              testsupport::Tick(plan.m_repeat, true);
          }},
         {"stored plan", [&] { return new PlanDialog(nullptr, 1, plan, wxString()); }},
+        {"stored plan that does not repeat, repeating ticked",
+         [&] { return new PlanDialog(nullptr, 1, plain, wxString()); },
+         [](wxDialog& d) { testsupport::Tick(dynamic_cast<PlanDialog&>(d).m_repeat, true); }},
         {"memo", [] { return new NotebookDialog(nullptr, 0, wxString()); }},
         {"new contact", [] { return new FellowDialog(nullptr, 0, wxString()); }},
         {"stored contact", [&] { return new FellowDialog(nullptr, 1, contact); }},

@@ -60,11 +60,35 @@ protected:
 
     std::vector<wxString> Keys() { return StoredKeys("TPlan"); }
 
-    wxString Insert(const PlanRecord& plan, bool asOccurrence = false)
+    // Column `column` of plan `pk` as the hexadecimal of its stored bytes.
+    wxString Hex(const char* column, const wxString& pk)
+    {
+        wxString hex;
+        RunSql([&](wxSQLite3Database& db) {
+            wxSQLite3Statement st =
+                db.PrepareStatement(wxString("select hex(") + column + ") from TPlan where pk = ?");
+            st.Bind(1, pk);
+            wxSQLite3ResultSet rs = st.ExecuteQuery();
+            if (rs.NextRow())
+                hex = rs.GetAsString(0);
+        });
+        return hex;
+    }
+
+    // The plan as the editor inserts it; `counted`: with its `rcounted` too,
+    // as an occurrence along a chain carries it.
+    wxString Insert(const PlanRecord& plan, bool counted = false)
     {
         wxString pk;
         EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
-            pk = asOccurrence ? PlanTable::InsertOccurrence(db, plan) : PlanTable::Insert(db, plan);
+            pk = PlanTable::Insert(db, plan);
+            if (!counted)
+                return;
+            wxSQLite3Statement st =
+                db.PrepareStatement("update TPlan set rcounted = ? where pk = ?");
+            st.Bind(1, plan.rcounted);
+            st.Bind(2, pk);
+            st.ExecuteUpdate();
         }));
         return pk;
     }

@@ -3,6 +3,9 @@
 // check boxes, what marks the plan modified, and closing.
 #include <functional>
 
+#include <wx/bookctrl.h>
+#include <wx/sizer.h>
+
 #include "tests/plans/PlanFixture.h"
 
 using testsupport::Dialogs;
@@ -428,6 +431,72 @@ TEST_F(PlanForm, TheRecurrenceLinesByDayReadInEitherLanguage)
                         d->m_yearlyDayLabel->GetLabel(), Number(d->m_yearlyDay),
                         d->m_yearlyDayUnitLabel->GetLabel()}),
                   wxString(c.yearly));
+    }
+    GlobalConfig::SetLanguage(kLangChinese);
+}
+
+namespace {
+
+// The least client size the editor's layout asks for as it stands.  The
+// sizes the toolkit remembers of the windows that lay out others (pages,
+// panels, books) are dropped first: they may have been taken while parts
+// of the form were hidden.  The controls' own are kept; GTK asks a text
+// field for more height once it is shown than it needs to show its text.
+wxSize LeastClientSize(PlanDialog* d)
+{
+    const std::function<void(wxWindow*)> forget = [&](wxWindow* window) {
+        if (window->GetSizer() || dynamic_cast<wxBookCtrlBase*>(window))
+            window->InvalidateBestSize();
+        for (wxWindow* child : window->GetChildren())
+            forget(child);
+    };
+    forget(d);
+    return d->GetSizer()->GetMinSize();
+}
+
+} // namespace
+
+// Ticking 此计划会重复发生 shows the recurrence in a window that holds it
+// whole, every pattern of it, in either language, whatever plan the editor
+// opened on.  One opened on a stored plan that does not repeat was made to
+// the measure of the form without it: the range lost "次后结束" and the
+// end date's drop button, English its "occurrences".
+TEST_F(PlanForm, TheRecurrenceShowsWholeWhenTicked)
+{
+    PlanRecord p = StoredPlan();
+    const wxString plain = Insert(p);
+    p.repeat = true;
+    const wxString repeating = Insert(p);
+    const struct {
+        const char* what;
+        int isEdit;
+        wxString pk;
+    } plans[] = {
+        {"new plan", 0, wxString()},
+        {"stored plan", 1, plain},
+        {"stored repeating plan", 1, repeating},
+    };
+    for (int language : {kLangChinese, kLangEnglish}) {
+        GlobalConfig::SetLanguage(language);
+        for (const auto& plan : plans) {
+            SCOPED_TRACE(std::string(plan.what) + (language == kLangEnglish ? ", English" : ""));
+            PlanDialog* d = Open(plan.isEdit, plan.pk);
+            d->Show();
+            EXPECT_TRUE(testsupport::WaitUntil([&] { return testsupport::WindowSettled(d); }));
+            d->m_notebook->SetSelection(1);
+            if (!d->m_repeat->GetValue())
+                Tick(d->m_repeat, true);
+            for (size_t page = 0; page < d->m_patternBook->GetPageCount(); ++page) {
+                SCOPED_TRACE(d->m_patternBook->GetPageText(page).utf8_string());
+                d->m_patternBook->SetSelection(page);
+                EXPECT_TRUE(testsupport::WaitUntil([&] { return testsupport::WindowSettled(d); }));
+                const wxSize least = LeastClientSize(d);
+                const wxSize shown = d->GetClientSize();
+                EXPECT_GE(shown.x, least.x);
+                EXPECT_GE(shown.y, least.y);
+            }
+            d->Hide();
+        }
     }
     GlobalConfig::SetLanguage(kLangChinese);
 }

@@ -430,6 +430,37 @@ TEST_F(PlanPane, NewEditAndSubTasksGoThroughTheEditor)
     EXPECT_TRUE(Dialogs::Messages().empty());
 }
 
+// A plan deleted by another program on the file after the list was read:
+// 修改, the menu's 修改 and an activated row (Return, a double click) say at
+// once that it is gone, run no editor, and the list is read again without
+// it.
+TEST_F(PlanPane, APlanGoneSinceTheListWasReadIsReportedAndNotOpened)
+{
+    const wxString gone = L"这一项已不在数据库中，列表将重新读取。";
+    AddPlan(L"甲", DayFromToday(0));
+    PlanPanel* pane = Build();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"修改", [&] { Click(pane->m_modifyButton); }},
+        {"menu", [&] { RightClick(TreeRow(L"乙"), PlanPanel::ID_MENU_MODIFY); }},
+        {"activated", [&] { SendTree(wxEVT_TREE_ITEM_ACTIVATED, TreeRow(L"乙")); }},
+    };
+    for (const auto& [how, open] : ways) {
+        SCOPED_TRACE(how);
+        Dialogs::Reset();
+        const wxString pk = AddPlan(L"乙", DayFromToday(1));
+        ClickQuery(pane);
+        ASSERT_EQ(Outline(), "甲,乙");
+        Select(L"乙");
+        Execute("delete from TPlan where pk = " + pk);
+        Dialogs::Answer(wxID_OK);
+        open();
+        EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{gone});
+        EXPECT_EQ(Dialogs::Seen().size(), 1u);
+        EXPECT_EQ(Outline(), "甲");
+        EXPECT_EQ(Keys().size(), 1u);
+    }
+}
+
 TEST_F(PlanPane, CompleteSavesThroughTheEditorWithoutShowingIt)
 {
     const wxString plain = AddPlan(L"交报告", DayFromToday(0));
@@ -466,6 +497,62 @@ TEST_F(PlanPane, CompleteSavesThroughTheEditorWithoutShowingIt)
 
     EXPECT_EQ(Outline(), "交报告~,晨跑~[热身],晨跑,已交~");
     EXPECT_TRUE(Dialogs::Seen().empty());
+}
+
+// 完成 writes what completing changes and nothing else of the plan.  Texts
+// another program stored in bytes that are not UTF-8 (which the editor
+// shows as empty) keep them byte for byte, in the completed plan and in its
+// next occurrence, which the database copies from the plan's row.
+TEST_F(PlanPane, CompleteKeepsStoredTextsItCannotRead)
+{
+    const wxString plain = AddPlan(L"交报告", DayFromToday(0));
+    const wxString repeating = AddPlan(L"晨跑", DayFromToday(1), wxString(), L"进行中", true);
+    Execute("update TPlan set desc = cast(x'41C0AF42' as text), "
+            "category = cast(x'E4B8ADFF' as text)");
+    PlanPanel* pane = Build();
+    for (const wchar_t* title : {L"交报告", L"晨跑"}) {
+        Select(title);
+        Click(pane->m_completeButton);
+    }
+    const std::vector<wxString> keys = Keys();
+    ASSERT_EQ(keys.size(), 3u);
+    for (const wxString& key : keys) {
+        SCOPED_TRACE(key.utf8_string());
+        EXPECT_EQ(Hex("desc", key), wxString("41C0AF42"));
+        EXPECT_EQ(Hex("category", key), wxString("E4B8ADFF"));
+    }
+    EXPECT_EQ(Row(plain)["status"], wxString(L"已完成"));
+    EXPECT_EQ(Row(repeating)["progress"], "100%");
+    EXPECT_EQ(Row(keys[2])["status"], wxString(L"未开始"));
+    EXPECT_EQ(Outline(), "交报告~,晨跑~,晨跑");
+    EXPECT_TRUE(Dialogs::Seen().empty());
+}
+
+// 完成 on a repeating plan stores the plan completed and its next
+// occurrence together, or neither: an occurrence the database refuses (a
+// full disk; here a trigger) leaves the plan as it was, and the list shows
+// it not completed.
+TEST_F(PlanPane, CompleteStoresThePlanAndItsNextOccurrenceTogether)
+{
+    const wxString repeating = AddPlan(L"晨跑", DayFromToday(1), wxString(), L"进行中", true);
+    PlanPanel* pane = Build();
+    const std::map<std::string, wxString> before = Row(repeating);
+    Execute("create trigger refuse before insert on TPlan "
+            "begin select raise(abort, 'disk full'); end");
+    Select(L"晨跑");
+    Dialogs::Answer(wxID_OK);
+    Click(pane->m_completeButton);
+    ASSERT_EQ(Dialogs::Messages().size(), 1u);
+    EXPECT_TRUE(Dialogs::Messages()[0].Contains("disk full")) << Dialogs::Messages()[0];
+    EXPECT_EQ(Row(repeating), before);
+    EXPECT_EQ(Keys().size(), 1u);
+    EXPECT_EQ(Outline(), "晨跑");
+
+    Execute("drop trigger refuse");
+    Select(L"晨跑");
+    Click(pane->m_completeButton);
+    EXPECT_EQ(Keys().size(), 2u);
+    EXPECT_EQ(Outline(), "晨跑~,晨跑");
 }
 
 TEST_F(PlanPane, DeleteTakesEverySubTaskWithIt)

@@ -376,6 +376,7 @@ TEST_F(PlanSave, APlanThatCannotBeReadIsNeverSavedOver)
     // A key that no longer exists: the defaults, and no save.
     PlanDialog* gone = Open(1, "999");
     EXPECT_FALSE(gone->IsLoaded());
+    EXPECT_TRUE(gone->RecordGone());
     EXPECT_EQ(gone->m_title->GetValue(), "");
     EXPECT_EQ(gone->m_category->GetValue(), "");
     Dialogs::Answer(wxID_OK);
@@ -389,6 +390,9 @@ TEST_F(PlanSave, APlanThatCannotBeReadIsNeverSavedOver)
     PlanDialog* d = Open(1, pk);
     MendDatabase();
     EXPECT_FALSE(d->IsLoaded());
+    // Nothing is known of the row: it is not reported gone.
+    EXPECT_FALSE(d->RecordGone());
+    EXPECT_FALSE(Open(1, pk)->RecordGone());
     d->m_status->SetSelection(5);
     Dialogs::Answer(wxID_OK);
     EXPECT_FALSE(d->Save());
@@ -568,28 +572,87 @@ TEST_F(PlanSave, AFailedSaveKeepsTheDialogOpenWithItsEdits)
     EXPECT_EQ(Row(keys[0])["title"], wxString(L"交房租"));
 }
 
-TEST_F(PlanSave, AnOccurrenceThatCouldNotBeStoredIsStoredByTheNextSave)
+// A repeating plan completed in the editor is written with its next
+// occurrence, both rows or neither: when the occurrence cannot be stored (a
+// full disk; here a trigger refusing it) the plan's row stays as it was, and
+// the editor still knows it so.  The title set back to the stored one is no
+// change then; every other change is written by the next save, the
+// occurrence with it, and only once.  A new repeating plan saved completed
+// and its first occurrence are the same case.
+TEST_F(PlanSave, APlanAndItsNextOccurrenceAreStoredTogetherOrNotAtAll)
 {
-    // The last occurrence a counted range allows.
-    PlanRecord plan = RepeatingPlan();
-    plan.rangeScopeType = 2;
-    plan.rangeCount = 1;
-    const wxString pk = Insert(plan);
-    Execute("create trigger refuse before insert on TPlan "
-            "begin select raise(abort, 'disk full'); end");
-    PlanDialog* d = Open(1, pk);
-    Choose(d->m_status, 5);
-    Dialogs::Answer(wxID_OK);
-    EXPECT_FALSE(d->Save());
-    EXPECT_EQ(Row(pk)["status"], wxString(L"已完成"));
-    EXPECT_EQ(Keys().size(), 1u);
+    // Refuses the occurrence (not started), not the plan (completed).
+    const wxString refuse = wxString(L"create trigger refuse before insert on TPlan "
+                                     L"when new.status = '未开始' "
+                                     L"begin select raise(abort, 'disk full'); end");
+    {
+        SCOPED_TRACE("stored plan");
+        // The last occurrence a counted range allows.
+        PlanRecord plan = RepeatingPlan();
+        plan.rangeScopeType = 2;
+        plan.rangeCount = 1;
+        const wxString pk = Insert(plan);
+        const auto stored = Row(pk);
+        Execute(refuse);
+        PlanDialog* d = Open(1, pk);
+        d->m_title->SetValue(L"改过的标题");
+        d->m_desc->SetValue(L"新的描述");
+        Choose(d->m_status, 5);
+        Dialogs::Answer(wxID_OK);
+        EXPECT_FALSE(d->Save());
+        ASSERT_EQ(Dialogs::Messages().size(), 1u);
+        EXPECT_TRUE(Dialogs::Messages()[0].Contains("disk full")) << Dialogs::Messages()[0];
+        EXPECT_EQ(Row(pk), stored);
+        EXPECT_EQ(Keys().size(), 1u);
+        EXPECT_TRUE(d->IsModified());
 
-    Execute("drop trigger refuse");
-    ASSERT_TRUE(d->Save());
-    ASSERT_TRUE(d->Save());
-    const std::vector<wxString> keys = Keys();
-    ASSERT_EQ(keys.size(), 2u);
-    EXPECT_EQ(Row(keys[1])["rcounted"], "1");
+        Execute("drop trigger refuse");
+        d->m_title->SetValue(L"周会");
+        ASSERT_TRUE(d->Save());
+        ASSERT_TRUE(d->Save());
+        const std::vector<wxString> keys = Keys();
+        ASSERT_EQ(keys.size(), 2u);
+        for (const wxString& key : keys) {
+            EXPECT_EQ(Row(key)["title"], wxString(L"周会"));
+            EXPECT_EQ(Row(key)["desc"], wxString(L"新的描述"));
+        }
+        EXPECT_EQ(Row(pk)["status"], wxString(L"已完成"));
+        EXPECT_EQ(Row(pk)["progress"], "100%");
+        EXPECT_EQ(Row(keys[1])["status"], wxString(L"未开始"));
+        EXPECT_EQ(Row(keys[1])["rcounted"], "1");
+        Execute("delete from TPlan");
+    }
+    {
+        SCOPED_TRACE("new plan");
+        Dialogs::Reset();
+        Execute(refuse);
+        PlanDialog* d = Open(0, wxString(), "5");
+        d->m_title->SetValue(L"新计划");
+        Tick(d->m_repeat, true);
+        d->m_patternBook->SetSelection(0);
+        d->m_beginDay->SetValue(Day("2024-05-01"));
+        d->m_endDay->SetValue(Day("2024-05-01"));
+        d->m_rangeBeginDay->SetValue(Day("2024-05-01"));
+        Choose(d->m_status, 5);
+        Dialogs::Answer(wxID_OK);
+        EXPECT_FALSE(d->Save());
+        EXPECT_EQ(Dialogs::Messages().size(), 1u);
+        EXPECT_TRUE(Keys().empty());
+        EXPECT_EQ(d->GetPk(), "");
+
+        Execute("drop trigger refuse");
+        ASSERT_TRUE(d->Save());
+        const std::vector<wxString> keys = Keys();
+        ASSERT_EQ(keys.size(), 2u);
+        EXPECT_EQ(d->GetPk(), keys[0]);
+        EXPECT_EQ(Row(keys[0])["status"], wxString(L"已完成"));
+        EXPECT_EQ(Row(keys[1])["status"], wxString(L"未开始"));
+        EXPECT_EQ(Row(keys[1])["beginday"], "2024-05-02");
+        for (const wxString& key : keys) {
+            EXPECT_EQ(Row(key)["title"], wxString(L"新计划"));
+            EXPECT_EQ(Row(key)["parent"], "5");
+        }
+    }
 }
 
 TEST_F(PlanSave, SaveAndNewStartsAFreshPlanUnderTheSameParent)
@@ -608,6 +671,7 @@ TEST_F(PlanSave, SaveAndNewStartsAFreshPlanUnderTheSameParent)
     d->m_title->SetValue(L"改过的子任务");
     Click(d->m_saveAndNewButton);
     EXPECT_EQ(Row(pk)["title"], wxString(L"改过的子任务"));
+    EXPECT_EQ(d->GetPk(), "");
     EXPECT_EQ(d->m_title->GetValue(), "");
     EXPECT_EQ(d->m_status->GetSelection(), 1);
     EXPECT_FALSE(d->IsModified());
@@ -623,6 +687,7 @@ TEST_F(PlanSave, SaveAndNewStartsAFreshPlanUnderTheSameParent)
     ASSERT_TRUE(d->Save());
     const std::vector<wxString> keys = Keys();
     ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(d->GetPk(), keys[1]);
     EXPECT_EQ(Row(keys[1])["title"], wxString(L"新子任务"));
     EXPECT_EQ(Row(keys[1])["parent"], "5");
     EXPECT_EQ(Row(keys[2])["beginday"], "2024-05-02");

@@ -617,6 +617,45 @@ TEST_F(Window, OpeningARecordWhoseEditorIsAlreadyOpenOpensNoSecondOne)
     }
 }
 
+// After 保存并新建 the plan editor shows a new plan: it is no longer the
+// editor of the plan it saved, so 打开项目 opens that plan; once the new
+// plan is saved, the editor is the editor of the new one.
+TEST_F(Window, APlanEditorIsTheEditorOfThePlanItShows)
+{
+    const wxString saved = AddTask(L"交报告", 1, Today(), "00:00:00");
+    Dialogs::Drive([&](wxDialog& editor) {
+        auto& plan = dynamic_cast<PlanDialog&>(editor);
+        Click(plan.m_saveAndNewButton);
+        EXPECT_EQ(plan.m_title->GetValue(), "");
+        ASSERT_TRUE(m_window->LoadReminders(wxDateTime::Today()));
+        Dialogs::Drive([&](wxDialog& reminders) {
+            List()->SelectItem(Row(L"交报告"));
+            Dialogs::Skip(1);
+            Click(m_window->m_openItemButton);
+            EXPECT_FALSE(Dialogs::Seen().back().isMessageBox)
+                << Utf8(Dialogs::Seen().back().message);
+            EXPECT_EQ(Dialogs::Seen().back().name, wxString("wn_plan"));
+
+            // The new plan saved, reminding now: its row names this editor.
+            plan.m_title->SetValue(L"开会");
+            Tick(plan.m_reminding, true);
+            plan.m_remindHour->SetSelection(0);
+            ASSERT_TRUE(plan.Save());
+            ASSERT_TRUE(m_window->LoadReminders(wxDateTime::Today()));
+            List()->SelectItem(Row(L"开会"));
+            Dialogs::Answer(wxID_OK);
+            Click(m_window->m_openItemButton);
+            reminders.EndModal(0);
+        });
+        m_window->ShowModal();
+        editor.EndModal(1);
+    });
+    listpane::RunEditorOnce(new PlanDialog(m_owner, 1, saved, wxString()));
+    EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{kAlreadyOpen});
+    EXPECT_EQ(Dialogs::Pending(), 0u);
+    Flush();
+}
+
 // The reminders window comes up over an open editor.  What the user does to
 // the editor's record there (清除, 全部清除, 后再次提醒我) is stored at once;
 // the editor's later save of another field keeps it, for a plan and for a

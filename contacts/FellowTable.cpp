@@ -223,18 +223,17 @@ void List(wxSQLite3Database& db, const FellowFilter& filter, std::vector<FellowL
 
 int DeleteWithLog(wxSQLite3Database& db, const wxString& pk)
 {
-    wxSQLite3Transaction transaction(&db);
     int deleted = 0;
-    {
-        wxSQLite3Statement st = db.PrepareStatement(DeleteStatement);
+    RunInTransaction(db, [&] {
+        {
+            wxSQLite3Statement st = db.PrepareStatement(DeleteStatement);
+            st.Bind(1, pk);
+            deleted = st.ExecuteUpdate();
+        }
+        wxSQLite3Statement st = db.PrepareStatement(DeleteLogStatement);
         st.Bind(1, pk);
-        deleted = st.ExecuteUpdate();
-    }
-    wxSQLite3Statement st = db.PrepareStatement(DeleteLogStatement);
-    st.Bind(1, pk);
-    st.ExecuteUpdate();
-    st.Finalize();
-    transaction.Commit();
+        st.ExecuteUpdate();
+    });
     return deleted;
 }
 

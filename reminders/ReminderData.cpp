@@ -1,5 +1,6 @@
 #include "reminders/ReminderData.h"
 
+#include "app/Database.h"
 #include "app/StoredValues.h"
 #include "reminders/ReminderRules.h"
 
@@ -60,18 +61,18 @@ int MovePassedBirthdays(wxSQLite3Database& db, const wxDateTime& day)
     if (passed.empty())
         return 0;
     int moved = 0;
-    wxSQLite3Transaction transaction(&db);
-    for (const BirthdayDays& contact : passed) {
-        const DayNumbers next =
-            PassedBirthdayDay(DayNumbers::FromText(contact.birthday), contact.lunar,
-                              DayNumbers::FromText(contact.remindingDay), day);
-        // A lunar birthday passed in its month stays on the same numbers
-        // when a leap month repeats that month: nothing to write then.
-        if (!next.IsSet() || next.Text() == contact.remindingDay)
-            continue;
-        moved += FellowTable::SetReminder(db, contact.pk, next.Text(), wxString());
-    }
-    transaction.Commit();
+    RunInTransaction(db, [&] {
+        for (const BirthdayDays& contact : passed) {
+            const DayNumbers next =
+                PassedBirthdayDay(DayNumbers::FromText(contact.birthday), contact.lunar,
+                                  DayNumbers::FromText(contact.remindingDay), day);
+            // A lunar birthday passed in its month stays on the same numbers
+            // when a leap month repeats that month: nothing to write then.
+            if (!next.IsSet() || next.Text() == contact.remindingDay)
+                continue;
+            moved += FellowTable::SetReminder(db, contact.pk, next.Text(), wxString());
+        }
+    });
     return moved;
 }
 

@@ -410,6 +410,27 @@ TEST_F(FellowTableTest, DeletingAContactTakesItsWholeLogOrNothing)
         [&](wxSQLite3Database& db) { FellowTable::DeleteWithLog(db, kept); }, &error));
     EXPECT_EQ(Count("select count(*) from TFellow where pk=" + kept), 1);
     EXPECT_EQ(Count("select count(*) from TFellowContact where fellowpk='" + kept + "'"), 2);
+    Execute("drop trigger keep_log");
+
+    // A commit refused (here by a deferred key checked only then) is a
+    // failure, not a delete done.
+    bool threw = false;
+    deleted = -1;
+    Run([&](wxSQLite3Database& db) {
+        db.ExecuteUpdate("pragma foreign_keys = on");
+        db.ExecuteUpdate("create table holds(fellow integer references TFellow(pk) "
+                         "deferrable initially deferred)");
+        db.ExecuteUpdate("insert into holds values(" + kept + ")");
+        try {
+            deleted = FellowTable::DeleteWithLog(db, kept);
+        } catch (const wxSQLite3Exception&) {
+            threw = true;
+        }
+    });
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(deleted, -1);
+    EXPECT_EQ(Count("select count(*) from TFellow where pk=" + kept), 1);
+    EXPECT_EQ(Count("select count(*) from TFellowContact where fellowpk='" + kept + "'"), 2);
 }
 
 TEST_F(FellowTableTest, ContactLogIsListedEarliestFirstAndEdited)

@@ -21,6 +21,7 @@
 #include "app/Database.h"
 #include "app/Messages.h"
 #include "app/SafeFile.h"
+#include "app/Utf8Check.h"
 
 // Settings keys, file names and the catalog name are never translated.
 wxString GlobalConfig::m_configFile = wxS("razuzaza.ini");
@@ -65,9 +66,10 @@ wxString InvalidSettingsFileText()
 }
 
 // The settings file as parsed.  A line that is not valid UTF-8 (a hand edit
-// in another encoding) is unreadable: the parser sees a comment standing in
-// for it, so its key takes its default, and the save puts the line's own
-// bytes back where the comment stands.  Decoding the whole file in another
+// in another encoding, an overlong form, a code point beyond Unicode, a zero
+// byte) is unreadable: the parser sees a comment standing in for it, so its
+// key takes its default, and the save puts the line's own bytes back where
+// the comment stands.  Decoding the whole file in another
 // encoding instead would garble every other line, and the next save would
 // store the garbled values as the user's.
 struct SettingsFile {
@@ -92,7 +94,7 @@ struct SettingsFile {
 wxString KeyOfUnreadableLine(const std::string& line)
 {
     const size_t equals = line.find('=');
-    if (equals == std::string::npos)
+    if (equals == std::string::npos || !IsStrictUtf8(line.data(), equals))
         return wxString();
     wxString key = wxString::FromUTF8(line.data(), equals);
     key.Trim(true).Trim(false);
@@ -123,6 +125,22 @@ std::vector<std::string> SplitLines(const std::string& bytes)
     return lines;
 }
 
+// Whether text decoded from UTF-16 or UTF-32 holds only characters: the
+// toolkit's decoding lets a code point beyond Unicode through (and asserts
+// on it when the file is written back), and a zero character would end the
+// parser's reading there.  Lines cannot be kept byte for byte in a file
+// written back in UTF-8, so such a file is one that cannot be read.
+bool IsWholeText(const wchar_t* text, size_t length)
+{
+    static_assert(sizeof(wchar_t) == 4, "a character per wchar_t");
+    for (size_t i = 0; i < length; ++i) {
+        const unsigned long c = static_cast<unsigned long>(text[i]);
+        if (c == 0 || (c >= 0xd800 && c <= 0xdfff) || c > 0x10ffff)
+            return false;
+    }
+    return true;
+}
+
 // The parser's text for a file in UTF-8, every unreadable line replaced by
 // its stand-in.
 wxString ReadableText(const std::string& bytes, SettingsFile* file)
@@ -131,10 +149,13 @@ wxString ReadableText(const std::string& bytes, SettingsFile* file)
     std::vector<wxString> decoded(lines.size());
     std::vector<bool> readable(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
-        // A zero byte would end the parser's reading of the whole file.
-        decoded[i] = wxString::FromUTF8(lines[i].data(), lines[i].size());
-        readable[i] = lines[i].find('\0') == std::string::npos &&
-                      (lines[i].empty() || !decoded[i].empty());
+        // Checked by the rules themselves: the toolkit's conversion takes
+        // some bytes that are no UTF-8 (asserting on some), and the parser
+        // then stops on them and drops the rest of the file.  A zero byte
+        // would end the parser's reading of the whole file.
+        readable[i] = IsStrictUtf8(lines[i].data(), lines[i].size());
+        if (readable[i])
+            decoded[i] = wxString::FromUTF8(lines[i].data(), lines[i].size());
     }
     // A marker that no readable line starts with, so no line of the user's
     // can be taken for a stand-in.
@@ -206,7 +227,7 @@ std::unique_ptr<SettingsFile> ReadSettingsFile()
         wxConvAuto conv;
         size_t length = 0;
         const wxWCharBuffer decoded = conv.cMB2WC(bytes.data(), bytes.size(), &length);
-        if (!decoded.data())
+        if (!decoded.data() || !IsWholeText(decoded.data(), length))
             return nullptr;
         text.assign(decoded.data(), length);
     } else {

@@ -360,12 +360,19 @@ bool GlobalConfig::LoadConfig()
     }
     file.reset();
 
+    if (!ReadDatabaseSettings())
+        return false;
+
+    SetLanguage(m_lang);
+    return true;
+}
+
+bool GlobalConfig::ReadDatabaseSettings()
+{
     bool needLogin = false;
     if (!RunDatabaseAction([&](wxSQLite3Database& db) { needLogin = ConfigTable::ReadNeedLogin(db); }))
         return false;
     m_needLogin = needLogin;
-
-    SetLanguage(m_lang);
     return true;
 }
 

@@ -29,6 +29,12 @@ public:
     // applies the UI language.  False (the cause already shown) when the
     // settings cannot be read; start-up then ends.
     static bool LoadConfig();
+    // Takes the settings kept in the database (the 'needlogin' row) from the
+    // database file as it is now: at start-up, and once a restore has put
+    // another file in its place, so that the next save writes back what that
+    // file holds.  False, the error shown, when the row cannot be read; the
+    // flag then stays as it was.
+    static bool ReadDatabaseSettings();
     // Writes every setting back: the settings file (replaced whole, never
     // left half-written) and the 'needlogin' row.  False when either write
     // failed; the failure has been shown.

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "app/ChoiceText.h"
+#include "app/Database.h"
 #include "app/DialogKeys.h"
 #include "app/GlobalConfig.h"
 #include "app/Messages.h"
@@ -72,6 +73,7 @@ SettingDialog::SettingDialog(wxWindow* parent)
     m_backupPanel->Layout();
     ApplySkin();
     CloseOnEscape(this);
+    Bind(EVT_DATABASE_REPLACED, &SettingDialog::OnDatabaseReplaced, this);
 }
 
 void SettingDialog::ApplySkin()
@@ -113,6 +115,11 @@ void SettingDialog::OnRestoreNow(wxCommandEvent&)
 {
     // Asks, checks, reports, and tells every pane to reload.
     RestoreFromBackupFolder(this);
+}
+
+void SettingDialog::OnDatabaseReplaced(wxCommandEvent&)
+{
+    m_needLoginCheck->SetValue(GlobalConfig::m_needLogin);
 }
 
 void SettingDialog::OnPlaySound(wxCommandEvent&)

@@ -459,6 +459,40 @@ TEST_F(SettingDialogTest, RestoreNowAsksTheDialogsQuestionFirst)
     EXPECT_TRUE(wxFileExists(folder.File("backup/" + SafetyCopyName())));
 }
 
+// 立即恢复 brings the backup's login row back: the box shows it at once, and
+// saving the dialog then stores it rather than the flag the dialog opened
+// with.  Both ways.
+TEST_F(SettingDialogTest, RestoreNowShowsTheRestoredLoginFlagAndTheSaveKeepsIt)
+{
+    const auto setRow = [](bool on) {
+        ASSERT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+            wxSQLite3Statement st = db.PrepareStatement("update TConfig set value = ? where name = 'needlogin'");
+            st.BindBool(1, on);
+            st.ExecuteUpdate();
+        }));
+    };
+    for (const bool restored : {true, false}) {
+        SCOPED_TRACE(restored ? "restored on" : "restored off");
+        setRow(restored);
+        ASSERT_TRUE(wxCopyFile(folder.File("razuzaza.db"), folder.File("backup/razuzaza.db")));
+        setRow(!restored);
+        ASSERT_TRUE(GlobalConfig::LoadConfig());
+        Dialogs::Reset();
+        EXPECT_EQ(Run([&](Settings& d) {
+                      EXPECT_EQ(d.m_needLoginCheck->GetValue(), !restored);
+                      Dialogs::Answer(wxID_YES);
+                      Dialogs::Answer(wxID_OK);
+                      Click(d.m_restoreNowButton);
+                      EXPECT_EQ(Dialogs::Messages().back(), wxString(L"恢复成功！"));
+                      EXPECT_EQ(d.m_needLoginCheck->GetValue(), restored);
+                      Click(d.m_saveAndCloseButton);
+                  }),
+                  1);
+        EXPECT_EQ(NeedLoginRow(), restored);
+        EXPECT_EQ(GlobalConfig::m_needLogin, restored);
+    }
+}
+
 TEST_F(SettingDialogTest, RestoreNowChecksTheBackupAsItIsWhenAnsweredAndRestoresOnlyTheProgramsTables)
 {
     const wxString backup = folder.File("backup/razuzaza.db");

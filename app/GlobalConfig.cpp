@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <wx/convauto.h>
+#include <wx/filefn.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -195,27 +196,34 @@ wxString ReadableText(const std::string& bytes, SettingsFile* file)
     return text;
 }
 
-// The settings file parsed, or null when it cannot be read.  The toolkit's
-// own complaints (a missing file, a line it skips) are kept quiet: the
-// callers show the one message the user needs.
-std::unique_ptr<SettingsFile> ReadSettingsFile()
+// The bytes of the settings file; false when there is no file or it cannot
+// be read.  The toolkit's own complaints are kept quiet: the callers show
+// the one message the user needs.
+bool ReadSettingsBytes(std::string* bytes)
 {
     wxLogNull quiet;
     const wxString& name = GlobalConfig::m_configFile;
     if (!wxFileName::FileExists(name))
-        return nullptr;
+        return false;
     wxFFile in(name, "rb");
     if (!in.IsOpened())
-        return nullptr;
-    std::string bytes;
+        return false;
+    bytes->clear();
     char buffer[4096];
     while (!in.Eof()) {
         const size_t count = in.Read(buffer, sizeof buffer);
         if (in.Error())
-            return nullptr;
-        bytes.append(buffer, count);
+            return false;
+        bytes->append(buffer, count);
     }
+    return true;
+}
 
+// The settings file's bytes parsed, or null when they cannot be read as
+// settings.  The parser's complaints (a line it skips) are kept quiet.
+std::unique_ptr<SettingsFile> ParseSettings(std::string bytes)
+{
+    wxLogNull quiet;
     auto file = std::make_unique<SettingsFile>();
     wxString text;
     const wxBOM bom = wxConvAuto::DetectBOM(bytes.data(), bytes.size());
@@ -240,6 +248,13 @@ std::unique_ptr<SettingsFile> ReadSettingsFile()
     // Values are taken as written: a "$" in a file name is not a variable.
     file->config->SetExpandEnvVars(false);
     return file;
+}
+
+// The settings file parsed, or null when it cannot be read.
+std::unique_ptr<SettingsFile> ReadSettingsFile()
+{
+    std::string bytes;
+    return ReadSettingsBytes(&bytes) ? ParseSettings(std::move(bytes)) : nullptr;
 }
 
 // A flag or number key holding something other than a whole number counts
@@ -379,8 +394,12 @@ bool GlobalConfig::ReadDatabaseSettings()
 bool GlobalConfig::SaveConfig()
 {
     // The existing file is read first so that its other lines (keys of other
-    // versions, comments, lines that cannot be read) survive the save.
-    std::unique_ptr<SettingsFile> file = ReadSettingsFile();
+    // versions, comments, lines that cannot be read) survive the save, and
+    // so that its bytes can be put back when the row cannot be stored.
+    std::string oldBytes;
+    const bool hadFile = ReadSettingsBytes(&oldBytes);
+    const bool fileWasThere = hadFile || wxFileName::Exists(m_configFile);
+    std::unique_ptr<SettingsFile> file = hadFile ? ParseSettings(oldBytes) : nullptr;
     if (!file) {
         ShowMessage(InvalidSettingsFileText());
         wxStringInputStream empty{wxString()};
@@ -401,25 +420,66 @@ bool GlobalConfig::SaveConfig()
     }
 
     wxMemoryOutputStream out;
-    bool fileSaved = file->config->Save(out, wxConvUTF8);
-    if (fileSaved) {
-        const size_t size = out.GetSize();
-        std::string saved(size, '\0');
-        if (size)
-            out.CopyTo(&saved[0], size);
-        const std::string bytes = RestoreUnreadableLines(saved, *file, keysSet);
-        wxString error;
-        fileSaved = ReplaceFileContents(m_configFile, bytes, &error);
-        if (!fileSaved)
-            ShowMessage(wxString::Format(_(L"无法保存配置文件：%s"), error));
-    } else {
+    if (!file->config->Save(out, wxConvUTF8)) {
         ShowMessage(wxString::Format(_(L"无法保存配置文件：%s"), m_configFile));
+        return false;
     }
+    const size_t size = out.GetSize();
+    std::string saved(size, '\0');
+    if (size)
+        out.CopyTo(&saved[0], size);
+    const std::string bytes = RestoreUnreadableLines(saved, *file, keysSet);
     file.reset();
 
-    const bool rowSaved = RunDatabaseAction(
-        [](wxSQLite3Database& db) { ConfigTable::WriteNeedLogin(db, m_needLogin); });
-    return fileSaved && rowSaved;
+    // The file and the row are stored together or not at all, or the next
+    // start would load settings the user was told were not saved: the row
+    // is written in a transaction that is committed only once the file has
+    // been replaced, and the file gets its old bytes back when the commit
+    // fails.
+    wxString fileError;
+    bool fileFailed = false;
+    bool fileReplaced = false;
+    bool committed = false;
+    wxString rowError;
+    TryDatabaseAction(
+        [&](wxSQLite3Database& db) {
+            db.Begin();
+            ConfigTable::WriteNeedLogin(db, m_needLogin);
+            if (!ReplaceFileContents(m_configFile, bytes, &fileError)) {
+                fileFailed = true;
+                db.Rollback();
+                return;
+            }
+            fileReplaced = true;
+            db.Commit();
+            committed = true;
+        },
+        &rowError);
+    if (committed)
+        return true;
+    if (fileFailed) {
+        ShowMessage(wxString::Format(_(L"无法保存配置文件：%s"), fileError));
+        return false;
+    }
+    // The row was not stored; neither may the file be.
+    ShowMessage(rowError);
+    if (fileReplaced) {
+        wxString error;
+        bool putBack;
+        if (hadFile) {
+            putBack = ReplaceFileContents(m_configFile, oldBytes, &error);
+        } else {
+            // A file that was there but could not be read cannot be put
+            // back; one that was not there goes again.
+            wxLogNull quiet;
+            putBack = !fileWasThere && wxRemoveFile(m_configFile);
+            if (!putBack)
+                error = m_configFile;
+        }
+        if (!putBack)
+            ShowMessage(wxString::Format(_(L"无法保存配置文件：%s"), error));
+    }
+    return false;
 }
 
 void GlobalConfig::SetLanguage(int lang)

@@ -36,8 +36,9 @@ public:
     // flag then stays as it was.
     static bool ReadDatabaseSettings();
     // Writes every setting back: the settings file (replaced whole, never
-    // left half-written) and the 'needlogin' row.  False when either write
-    // failed; the failure has been shown.
+    // left half-written) and the 'needlogin' row (inserted when missing),
+    // both or neither.  False when either could not be written: the failure
+    // has been shown, and the file and the row are as they were.
     static bool SaveConfig();
     // Installs the UI locale for a stored language value (43, 44, 56) and
     // its message catalog; on success stores the value and saves.

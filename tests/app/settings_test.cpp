@@ -17,6 +17,7 @@
 #include "app/Messages.h"
 #include "app/SafeFile.h"
 #include "app/Utf8Check.h"
+#include "tests/app/SettingsSaveFailures.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
 
@@ -167,15 +168,24 @@ TEST_F(Settings, NeedLoginFollowsTheRow)
         EXPECT_EQ(GlobalConfig::m_needLogin, c.needLogin) << c.value;
     }
 
-    // No row: no login, and a save changes nothing in the table.
+    // No row (an older or damaged file): no login, and every save puts the
+    // row back with the flag, so that the choice made is stored.
+    const auto deleteRow = [] {
+        ASSERT_TRUE(RunDatabaseAction(
+            [](wxSQLite3Database& db) { db.ExecuteUpdate("delete from TConfig where name = 'needlogin'"); }));
+    };
     ResetSettings();
-    ASSERT_TRUE(RunDatabaseAction(
-        [](wxSQLite3Database& db) { db.ExecuteUpdate("delete from TConfig where name = 'needlogin'"); }));
+    deleteRow();
     ASSERT_TRUE(GlobalConfig::LoadConfig());
     EXPECT_FALSE(GlobalConfig::m_needLogin);
+    EXPECT_EQ(Row(wxS("needlogin")), "0");
+    deleteRow();
     GlobalConfig::m_needLogin = true;
     EXPECT_TRUE(GlobalConfig::SaveConfig());
-    EXPECT_EQ(Row(wxS("needlogin")), "<none>");
+    EXPECT_EQ(Row(wxS("needlogin")), "1");
+    ResetSettings();
+    ASSERT_TRUE(GlobalConfig::LoadConfig());
+    EXPECT_TRUE(GlobalConfig::m_needLogin);
 }
 
 TEST_F(Settings, FileWrittenFromScratchHasTheElevenKeysInOrder)
@@ -450,29 +460,50 @@ TEST_F(Settings, UnreadableGroupKeepsItsLinesOutOfTheProgramsKeys)
     EXPECT_NE(written.find("\nlang=43\n"), std::string::npos);
 }
 
-TEST_F(Settings, FailedWriteIsReportedAndKeepsTheOldFile)
+// Whichever of the two cannot be stored, the failure is told and neither
+// the file nor the row changes (whoever saves: the status bar, the time of
+// the automatic backup, the language); the next save stores both.
+TEST_F(Settings, SaveThatCannotStoreTheFileOrTheRowStoresNeither)
 {
-    ASSERT_TRUE(GlobalConfig::LoadConfig());
-    const wxString before = folder.ReadFile(kIni);
-    // Something that cannot be replaced stands where the new file is written.
-    const wxString blocker = TemporaryFileFor(folder.File(kIni));
-    ASSERT_TRUE(wxFileName::Mkdir(blocker + "/inside", 0755, wxPATH_MKDIR_FULL));
+    int saves = 0;
+    for (const settingstest::SaveFailure& failure : settingstest::SaveFailures()) {
+        SCOPED_TRACE(failure.what);
+        for (const bool rowThere : {true, false}) {
+            if (failure.slow && !rowThere)
+                continue;
+            SCOPED_TRACE(rowThere ? "with its row" : "no row");
+            ResetSettings();
+            Dialogs::Reset();
+            SetRow(wxS("needlogin"), wxS("0"));
+            ASSERT_TRUE(GlobalConfig::LoadConfig());
+            if (!rowThere) {
+                ASSERT_TRUE(RunDatabaseAction(
+                    [](wxSQLite3Database& db) { db.ExecuteUpdate("delete from TConfig where name = 'needlogin'"); }));
+            }
+            const std::string before = ReadBytes(folder.File(kIni));
+            const wxString row = Row(wxS("needlogin"));
+            ASSERT_EQ(row, rowThere ? "0" : "<none>");
 
-    GlobalConfig::m_homePage = L"人脉";
-    GlobalConfig::m_needLogin = true;
-    Dialogs::Answer(wxID_OK);
-    EXPECT_FALSE(GlobalConfig::SaveConfig());
-    ASSERT_EQ(Dialogs::Messages().size(), 1u);
-    EXPECT_TRUE(Dialogs::Messages()[0].StartsWith(L"无法保存配置文件：")) << Dialogs::Messages()[0];
-    EXPECT_EQ(folder.ReadFile(kIni), before);
-    // The row is written all the same, as it was before the file.
-    EXPECT_EQ(Row(wxS("needlogin")), "1");
+            // A value the file has not held yet, so that any write shows.
+            const wxString homePage = wxString::Format(L"首页 %d", ++saves);
+            GlobalConfig::m_homePage = homePage;
+            GlobalConfig::m_needLogin = true;
+            const std::function<void()> undo = failure.make();
+            Dialogs::Answer(wxID_OK);
+            EXPECT_FALSE(GlobalConfig::SaveConfig());
+            undo();
+            ASSERT_EQ(Dialogs::Messages().size(), 1u);
+            EXPECT_TRUE(Dialogs::Messages()[0].Contains(failure.message)) << Dialogs::Messages()[0];
+            EXPECT_TRUE(ReadBytes(folder.File(kIni)) == before);
+            EXPECT_EQ(Row(wxS("needlogin")), row);
+            EXPECT_FALSE(wxFileName::Exists(TemporaryFileFor(folder.File(kIni))));
 
-    wxFileName::Rmdir(blocker, wxPATH_RMDIR_RECURSIVE);
-    Dialogs::Reset();
-    EXPECT_TRUE(GlobalConfig::SaveConfig());
-    EXPECT_TRUE(folder.ReadFile(kIni).Contains(L"homepage=人脉\n"));
-    EXPECT_FALSE(wxFileName::Exists(blocker));
+            EXPECT_TRUE(GlobalConfig::SaveConfig());
+            EXPECT_TRUE(folder.ReadFile(kIni).Contains(L"homepage=" + homePage + L"\n"));
+            EXPECT_EQ(Row(wxS("needlogin")), "1");
+            EXPECT_EQ(Dialogs::Messages().size(), 1u);
+        }
+    }
 }
 
 TEST_F(Settings, LoadFailuresEndStartUp)

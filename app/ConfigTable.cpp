@@ -20,7 +20,15 @@ void WriteNeedLogin(wxSQLite3Database& db, bool needLogin)
 {
     wxSQLite3Statement st = db.PrepareStatement("update TConfig set value=? where name = 'needlogin'");
     st.BindBool(1, needLogin);
-    st.ExecuteUpdate();
+    const int changed = st.ExecuteUpdate();
+    st.Finalize();
+    // A file that lost its row (an older or damaged one) would otherwise
+    // take the choice without a word and start without a password.
+    if (changed == 0) {
+        wxSQLite3Statement insert = db.PrepareStatement("insert into TConfig(name, value) values('needlogin', ?)");
+        insert.BindBool(1, needLogin);
+        insert.ExecuteUpdate();
+    }
 }
 
 wxString ReadPassword(wxSQLite3Database& db)

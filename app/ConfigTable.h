@@ -1,7 +1,7 @@
 // Every statement on TConfig, the two settings rows kept in the database:
 // 'needlogin' (ask for the password at start-up) and 'password'.  The
-// delivered database has both; they are read and updated, and only a lost
-// 'password' row is ever inserted again.
+// delivered database has both; they are read and updated, and a row that
+// is lost is inserted again by the next write.
 #pragma once
 
 #include <wx/string.h>
@@ -12,6 +12,7 @@ namespace ConfigTable {
 // The 'needlogin' flag; with several rows the last one read decides, with
 // none it is false.
 bool ReadNeedLogin(wxSQLite3Database& db);
+// Updates the row, or inserts it when there is none.
 void WriteNeedLogin(wxSQLite3Database& db, bool needLogin);
 
 // The stored password as kept (hashed or, from older versions, plain text);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <wx/convauto.h>
+#include <wx/filefn.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -21,6 +22,7 @@
 #include "app/Database.h"
 #include "app/Messages.h"
 #include "app/SafeFile.h"
+#include "app/Utf8Check.h"
 
 // Settings keys, file names and the catalog name are never translated.
 wxString GlobalConfig::m_configFile = wxS("razuzaza.ini");
@@ -65,9 +67,10 @@ wxString InvalidSettingsFileText()
 }
 
 // The settings file as parsed.  A line that is not valid UTF-8 (a hand edit
-// in another encoding) is unreadable: the parser sees a comment standing in
-// for it, so its key takes its default, and the save puts the line's own
-// bytes back where the comment stands.  Decoding the whole file in another
+// in another encoding, an overlong form, a code point beyond Unicode, a zero
+// byte) is unreadable: the parser sees a comment standing in for it, so its
+// key takes its default, and the save puts the line's own bytes back where
+// the comment stands.  Decoding the whole file in another
 // encoding instead would garble every other line, and the next save would
 // store the garbled values as the user's.
 struct SettingsFile {
@@ -92,7 +95,7 @@ struct SettingsFile {
 wxString KeyOfUnreadableLine(const std::string& line)
 {
     const size_t equals = line.find('=');
-    if (equals == std::string::npos)
+    if (equals == std::string::npos || !IsStrictUtf8(line.data(), equals))
         return wxString();
     wxString key = wxString::FromUTF8(line.data(), equals);
     key.Trim(true).Trim(false);
@@ -123,6 +126,22 @@ std::vector<std::string> SplitLines(const std::string& bytes)
     return lines;
 }
 
+// Whether text decoded from UTF-16 or UTF-32 holds only characters: the
+// toolkit's decoding lets a code point beyond Unicode through (and asserts
+// on it when the file is written back), and a zero character would end the
+// parser's reading there.  Lines cannot be kept byte for byte in a file
+// written back in UTF-8, so such a file is one that cannot be read.
+bool IsWholeText(const wchar_t* text, size_t length)
+{
+    static_assert(sizeof(wchar_t) == 4, "a character per wchar_t");
+    for (size_t i = 0; i < length; ++i) {
+        const unsigned long c = static_cast<unsigned long>(text[i]);
+        if (c == 0 || (c >= 0xd800 && c <= 0xdfff) || c > 0x10ffff)
+            return false;
+    }
+    return true;
+}
+
 // The parser's text for a file in UTF-8, every unreadable line replaced by
 // its stand-in.
 wxString ReadableText(const std::string& bytes, SettingsFile* file)
@@ -131,10 +150,13 @@ wxString ReadableText(const std::string& bytes, SettingsFile* file)
     std::vector<wxString> decoded(lines.size());
     std::vector<bool> readable(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
-        // A zero byte would end the parser's reading of the whole file.
-        decoded[i] = wxString::FromUTF8(lines[i].data(), lines[i].size());
-        readable[i] = lines[i].find('\0') == std::string::npos &&
-                      (lines[i].empty() || !decoded[i].empty());
+        // Checked by the rules themselves: the toolkit's conversion takes
+        // some bytes that are no UTF-8 (asserting on some), and the parser
+        // then stops on them and drops the rest of the file.  A zero byte
+        // would end the parser's reading of the whole file.
+        readable[i] = IsStrictUtf8(lines[i].data(), lines[i].size());
+        if (readable[i])
+            decoded[i] = wxString::FromUTF8(lines[i].data(), lines[i].size());
     }
     // A marker that no readable line starts with, so no line of the user's
     // can be taken for a stand-in.
@@ -174,27 +196,34 @@ wxString ReadableText(const std::string& bytes, SettingsFile* file)
     return text;
 }
 
-// The settings file parsed, or null when it cannot be read.  The toolkit's
-// own complaints (a missing file, a line it skips) are kept quiet: the
-// callers show the one message the user needs.
-std::unique_ptr<SettingsFile> ReadSettingsFile()
+// The bytes of the settings file; false when there is no file or it cannot
+// be read.  The toolkit's own complaints are kept quiet: the callers show
+// the one message the user needs.
+bool ReadSettingsBytes(std::string* bytes)
 {
     wxLogNull quiet;
     const wxString& name = GlobalConfig::m_configFile;
     if (!wxFileName::FileExists(name))
-        return nullptr;
+        return false;
     wxFFile in(name, "rb");
     if (!in.IsOpened())
-        return nullptr;
-    std::string bytes;
+        return false;
+    bytes->clear();
     char buffer[4096];
     while (!in.Eof()) {
         const size_t count = in.Read(buffer, sizeof buffer);
         if (in.Error())
-            return nullptr;
-        bytes.append(buffer, count);
+            return false;
+        bytes->append(buffer, count);
     }
+    return true;
+}
 
+// The settings file's bytes parsed, or null when they cannot be read as
+// settings.  The parser's complaints (a line it skips) are kept quiet.
+std::unique_ptr<SettingsFile> ParseSettings(std::string bytes)
+{
+    wxLogNull quiet;
     auto file = std::make_unique<SettingsFile>();
     wxString text;
     const wxBOM bom = wxConvAuto::DetectBOM(bytes.data(), bytes.size());
@@ -206,7 +235,7 @@ std::unique_ptr<SettingsFile> ReadSettingsFile()
         wxConvAuto conv;
         size_t length = 0;
         const wxWCharBuffer decoded = conv.cMB2WC(bytes.data(), bytes.size(), &length);
-        if (!decoded.data())
+        if (!decoded.data() || !IsWholeText(decoded.data(), length))
             return nullptr;
         text.assign(decoded.data(), length);
     } else {
@@ -219,6 +248,13 @@ std::unique_ptr<SettingsFile> ReadSettingsFile()
     // Values are taken as written: a "$" in a file name is not a variable.
     file->config->SetExpandEnvVars(false);
     return file;
+}
+
+// The settings file parsed, or null when it cannot be read.
+std::unique_ptr<SettingsFile> ReadSettingsFile()
+{
+    std::string bytes;
+    return ReadSettingsBytes(&bytes) ? ParseSettings(std::move(bytes)) : nullptr;
 }
 
 // A flag or number key holding something other than a whole number counts
@@ -339,20 +375,31 @@ bool GlobalConfig::LoadConfig()
     }
     file.reset();
 
+    if (!ReadDatabaseSettings())
+        return false;
+
+    SetLanguage(m_lang);
+    return true;
+}
+
+bool GlobalConfig::ReadDatabaseSettings()
+{
     bool needLogin = false;
     if (!RunDatabaseAction([&](wxSQLite3Database& db) { needLogin = ConfigTable::ReadNeedLogin(db); }))
         return false;
     m_needLogin = needLogin;
-
-    SetLanguage(m_lang);
     return true;
 }
 
 bool GlobalConfig::SaveConfig()
 {
     // The existing file is read first so that its other lines (keys of other
-    // versions, comments, lines that cannot be read) survive the save.
-    std::unique_ptr<SettingsFile> file = ReadSettingsFile();
+    // versions, comments, lines that cannot be read) survive the save, and
+    // so that its bytes can be put back when the row cannot be stored.
+    std::string oldBytes;
+    const bool hadFile = ReadSettingsBytes(&oldBytes);
+    const bool fileWasThere = hadFile || wxFileName::Exists(m_configFile);
+    std::unique_ptr<SettingsFile> file = hadFile ? ParseSettings(oldBytes) : nullptr;
     if (!file) {
         ShowMessage(InvalidSettingsFileText());
         wxStringInputStream empty{wxString()};
@@ -373,25 +420,66 @@ bool GlobalConfig::SaveConfig()
     }
 
     wxMemoryOutputStream out;
-    bool fileSaved = file->config->Save(out, wxConvUTF8);
-    if (fileSaved) {
-        const size_t size = out.GetSize();
-        std::string saved(size, '\0');
-        if (size)
-            out.CopyTo(&saved[0], size);
-        const std::string bytes = RestoreUnreadableLines(saved, *file, keysSet);
-        wxString error;
-        fileSaved = ReplaceFileContents(m_configFile, bytes, &error);
-        if (!fileSaved)
-            ShowMessage(wxString::Format(_(L"无法保存配置文件：%s"), error));
-    } else {
+    if (!file->config->Save(out, wxConvUTF8)) {
         ShowMessage(wxString::Format(_(L"无法保存配置文件：%s"), m_configFile));
+        return false;
     }
+    const size_t size = out.GetSize();
+    std::string saved(size, '\0');
+    if (size)
+        out.CopyTo(&saved[0], size);
+    const std::string bytes = RestoreUnreadableLines(saved, *file, keysSet);
     file.reset();
 
-    const bool rowSaved = RunDatabaseAction(
-        [](wxSQLite3Database& db) { ConfigTable::WriteNeedLogin(db, m_needLogin); });
-    return fileSaved && rowSaved;
+    // The file and the row are stored together or not at all, or the next
+    // start would load settings the user was told were not saved: the row
+    // is written in a transaction that is committed only once the file has
+    // been replaced, and the file gets its old bytes back when the commit
+    // fails.
+    wxString fileError;
+    bool fileFailed = false;
+    bool fileReplaced = false;
+    bool committed = false;
+    wxString rowError;
+    TryDatabaseAction(
+        [&](wxSQLite3Database& db) {
+            db.Begin();
+            ConfigTable::WriteNeedLogin(db, m_needLogin);
+            if (!ReplaceFileContents(m_configFile, bytes, &fileError)) {
+                fileFailed = true;
+                db.Rollback();
+                return;
+            }
+            fileReplaced = true;
+            db.Commit();
+            committed = true;
+        },
+        &rowError);
+    if (committed)
+        return true;
+    if (fileFailed) {
+        ShowMessage(wxString::Format(_(L"无法保存配置文件：%s"), fileError));
+        return false;
+    }
+    // The row was not stored; neither may the file be.
+    ShowMessage(rowError);
+    if (fileReplaced) {
+        wxString error;
+        bool putBack;
+        if (hadFile) {
+            putBack = ReplaceFileContents(m_configFile, oldBytes, &error);
+        } else {
+            // A file that was there but could not be read cannot be put
+            // back; one that was not there goes again.
+            wxLogNull quiet;
+            putBack = !fileWasThere && wxRemoveFile(m_configFile);
+            if (!putBack)
+                error = m_configFile;
+        }
+        if (!putBack)
+            ShowMessage(wxString::Format(_(L"无法保存配置文件：%s"), error));
+    }
+    return false;
 }
 
 void GlobalConfig::SetLanguage(int lang)

@@ -29,9 +29,16 @@ public:
     // applies the UI language.  False (the cause already shown) when the
     // settings cannot be read; start-up then ends.
     static bool LoadConfig();
+    // Takes the settings kept in the database (the 'needlogin' row) from the
+    // database file as it is now: at start-up, and once a restore has put
+    // another file in its place, so that the next save writes back what that
+    // file holds.  False, the error shown, when the row cannot be read; the
+    // flag then stays as it was.
+    static bool ReadDatabaseSettings();
     // Writes every setting back: the settings file (replaced whole, never
-    // left half-written) and the 'needlogin' row.  False when either write
-    // failed; the failure has been shown.
+    // left half-written) and the 'needlogin' row (inserted when missing),
+    // both or neither.  False when either could not be written: the failure
+    // has been shown, and the file and the row are as they were.
     static bool SaveConfig();
     // Installs the UI locale for a stored language value (43, 44, 56) and
     // its message catalog; on success stores the value and saves.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -143,6 +144,45 @@ bool SetAutostart(bool on, const wxString& program, wxString* error)
         return false;
     }
     return MakeFolders(AutostartFolder(), error) && ReplaceFileContents(entry, DesktopEntryText(program), error);
+}
+
+bool ReadAutostartEntry(AutostartEntry* entry, wxString* error)
+{
+    entry->present = false;
+    entry->bytes.clear();
+    const wxString path = AutostartEntryPath();
+    // Only a file is an entry (see SetAutostart).
+    if (!HasAutostartEntry())
+        return true;
+    const int fd = open(path.fn_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = SystemError(path, errno);
+        return false;
+    }
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            *error = SystemError(path, errno);
+            close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        entry->bytes.append(buffer, size_t(n));
+    }
+    close(fd);
+    entry->present = true;
+    return true;
+}
+
+bool PutBackAutostartEntry(const AutostartEntry& entry, wxString* error)
+{
+    if (!entry.present)
+        return SetAutostart(false, wxString(), error);
+    return MakeFolders(AutostartFolder(), error) && ReplaceFileContents(AutostartEntryPath(), entry.bytes, error);
 }
 
 wxString ProgramPath()

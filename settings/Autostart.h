@@ -27,5 +27,20 @@ bool HasAutostartEntry();
 // could not be done; the entry is then as it was.
 bool SetAutostart(bool on, const wxString& program, wxString* error);
 
+// The entry as it stands, kept so that it can be put back as it was when
+// what it was changed for fails.
+struct AutostartEntry {
+    bool present = false;
+    std::string bytes;
+};
+
+// Reads the entry as it stands.  False, with `error` set, when it is there
+// but cannot be read.
+bool ReadAutostartEntry(AutostartEntry* entry, wxString* error);
+
+// Puts back an entry read by ReadAutostartEntry: its bytes, or no entry.
+// False, with `error` set, when that could not be done.
+bool PutBackAutostartEntry(const AutostartEntry& entry, wxString* error);
+
 // The running program's own file, by its absolute path.
 wxString ProgramPath();

@@ -228,8 +228,12 @@ bool RestoreChecked(RestoreCandidate& candidate)
         ShowMessage(_(L"恢复不成功！"));
         return false;
     }
+    // The settings rows are the restored file's now: the flag read at
+    // start-up, written back by the next settings save, would undo them.
+    GlobalConfig::ReadDatabaseSettings();
     // The panes list the old file's rows until told; a delete by a key they
-    // still hold would hit whatever row has that key now.
+    // still hold would hit whatever row has that key now.  The settings
+    // dialog shows the restored login flag.
     AnnounceDatabaseReplaced();
     ShowMessage(_(L"恢复成功！"));
     return true;

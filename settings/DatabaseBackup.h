@@ -78,7 +78,8 @@ bool ReplaceLiveDatabase(const wxString& source, wxString* error);
 // The settings dialog's restore: asks first (the question's parent is
 // `parent`), then restores "backup/razuzaza.db" (a RestoreCandidate) if it
 // passes the check.
-// True when the database was replaced; every window has then been told.
+// True when the database was replaced; the settings kept in the database
+// have then been read from it again and every window has been told.
 bool RestoreFromBackupFolder(wxWindow* parent);
 
 // The backup dialog's two operations.  A copy of the database into `folder`
@@ -86,5 +87,6 @@ bool RestoreFromBackupFolder(wxWindow* parent);
 bool BackupToFolder(const wxString& folder);
 // A restore from the file `path`: copied and checked (a RestoreCandidate),
 // then asked about (the question's parent is `parent`).  True when the
-// database was replaced; every window has then been told.
+// database was replaced; as there, its settings rows are read and every
+// window has been told.
 bool RestoreFromFile(const wxString& path, wxWindow* parent);

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "app/ChoiceText.h"
+#include "app/Database.h"
 #include "app/DialogKeys.h"
 #include "app/GlobalConfig.h"
 #include "app/Messages.h"
@@ -72,6 +73,7 @@ SettingDialog::SettingDialog(wxWindow* parent)
     m_backupPanel->Layout();
     ApplySkin();
     CloseOnEscape(this);
+    Bind(EVT_DATABASE_REPLACED, &SettingDialog::OnDatabaseReplaced, this);
 }
 
 void SettingDialog::ApplySkin()
@@ -115,6 +117,11 @@ void SettingDialog::OnRestoreNow(wxCommandEvent&)
     RestoreFromBackupFolder(this);
 }
 
+void SettingDialog::OnDatabaseReplaced(wxCommandEvent&)
+{
+    m_needLoginCheck->SetValue(GlobalConfig::m_needLogin);
+}
+
 void SettingDialog::OnPlaySound(wxCommandEvent&)
 {
     // The file in the picker, stored or not yet.
@@ -125,9 +132,13 @@ void SettingDialog::OnSaveAndClose(wxCommandEvent&)
 {
     // The autostart entry first: when it cannot be written or removed the
     // failure is shown, nothing is stored, and the box shows again what the
-    // session will do.
+    // session will do.  The entry as it was is kept to be put back when the
+    // settings cannot be stored: a save the user is told failed changes
+    // nothing.
+    AutostartEntry entryBefore;
     wxString error;
-    if (!SetAutostart(m_sysStartupCheck->GetValue(), ProgramPath(), &error)) {
+    if (!ReadAutostartEntry(&entryBefore, &error) ||
+        !SetAutostart(m_sysStartupCheck->GetValue(), ProgramPath(), &error)) {
         ShowMessage(_(L"无法设置随操作系统启动：") + error);
         m_sysStartupCheck->SetValue(HasAutostartEntry());
         return;
@@ -144,9 +155,12 @@ void SettingDialog::OnSaveAndClose(wxCommandEvent&)
     GlobalConfig::m_numOfBkFiles = m_numOfBkFilesSpin->GetValue();
 
     // A save that failed (already shown) is no save: the dialog stays open
-    // with the user's choices, and the settings stay as they were.
+    // with the user's choices, and the settings, the file, the row and the
+    // autostart entry stay as they were.
     if (!GlobalConfig::SaveConfig()) {
         before.PutBack();
+        if (!PutBackAutostartEntry(entryBefore, &error))
+            ShowMessage(_(L"无法设置随操作系统启动：") + error);
         return;
     }
     EndModal(1);

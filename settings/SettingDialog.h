@@ -27,6 +27,9 @@ protected:
     void OnCloseButton(wxCommandEvent& event) override;
 
 private:
+    // A restore (立即恢复) brought the settings rows of the backup back:
+    // the login box shows the restored flag, which a save then keeps.
+    void OnDatabaseReplaced(wxCommandEvent& event);
     void ShowLastBackup();
     // The home page to store: as it was stored while the user left the
     // list on the item it named, else the chosen item as shown.

@@ -16,6 +16,8 @@
 #include "app/GlobalConfig.h"
 #include "app/Messages.h"
 #include "app/SafeFile.h"
+#include "app/Utf8Check.h"
+#include "tests/app/SettingsSaveFailures.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ProgramFolder.h"
 
@@ -166,15 +168,24 @@ TEST_F(Settings, NeedLoginFollowsTheRow)
         EXPECT_EQ(GlobalConfig::m_needLogin, c.needLogin) << c.value;
     }
 
-    // No row: no login, and a save changes nothing in the table.
+    // No row (an older or damaged file): no login, and every save puts the
+    // row back with the flag, so that the choice made is stored.
+    const auto deleteRow = [] {
+        ASSERT_TRUE(RunDatabaseAction(
+            [](wxSQLite3Database& db) { db.ExecuteUpdate("delete from TConfig where name = 'needlogin'"); }));
+    };
     ResetSettings();
-    ASSERT_TRUE(RunDatabaseAction(
-        [](wxSQLite3Database& db) { db.ExecuteUpdate("delete from TConfig where name = 'needlogin'"); }));
+    deleteRow();
     ASSERT_TRUE(GlobalConfig::LoadConfig());
     EXPECT_FALSE(GlobalConfig::m_needLogin);
+    EXPECT_EQ(Row(wxS("needlogin")), "0");
+    deleteRow();
     GlobalConfig::m_needLogin = true;
     EXPECT_TRUE(GlobalConfig::SaveConfig());
-    EXPECT_EQ(Row(wxS("needlogin")), "<none>");
+    EXPECT_EQ(Row(wxS("needlogin")), "1");
+    ResetSettings();
+    ASSERT_TRUE(GlobalConfig::LoadConfig());
+    EXPECT_TRUE(GlobalConfig::m_needLogin);
 }
 
 TEST_F(Settings, FileWrittenFromScratchHasTheElevenKeysInOrder)
@@ -257,6 +268,47 @@ void WriteBytes(const wxString& path, const std::string& bytes)
     ASSERT_EQ(f.Write(bytes.data(), bytes.size()), bytes.size());
 }
 
+// A file in UTF-16 or UTF-32 is written back in UTF-8, where no line of it
+// can be kept byte for byte: one holding what is no character cannot be
+// read, and start-up ends with the file as it was.
+TEST_F(Settings, WideFileHoldingWhatIsNoCharacterIsNotReadNorRewritten)
+{
+    const std::string lang = std::string("\nlang=56\n");
+    const auto utf16 = [](const std::string& ascii) {
+        std::string wide;
+        for (char c : ascii)
+            wide += std::string{c, '\0'};
+        return wide;
+    };
+    const auto utf32 = [](const std::string& ascii) {
+        std::string wide;
+        for (char c : ascii)
+            wide += std::string{c, '\0', '\0', '\0'};
+        return wide;
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"UTF-32, above U+10FFFF",
+         std::string("\xff\xfe\0\0", 4) + utf32("h=") + std::string("\0\0\x11\0", 4) + utf32(lang)},
+        {"UTF-32, a surrogate", std::string("\xff\xfe\0\0", 4) + utf32("h=") + std::string("\0\xd8\0\0", 4) + utf32(lang)},
+        {"UTF-32, a zero", std::string("\xff\xfe\0\0", 4) + utf32("h=") + std::string(4, '\0') + utf32(lang)},
+        {"UTF-16, a zero", "\xff\xfe" + utf16("h=") + std::string(2, '\0') + utf16(lang)},
+        {"UTF-16, a lone surrogate", "\xff\xfe" + utf16("h=") + std::string("\0\xd8", 2) + utf16(lang)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetSettings();
+        Dialogs::Reset();
+        WriteBytes(folder.File(kIni), c.bytes);
+        Dialogs::Answer(wxID_OK);
+        EXPECT_FALSE(GlobalConfig::LoadConfig());
+        EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{L"无效的配置文件!"});
+        EXPECT_TRUE(ReadBytes(folder.File(kIni)) == c.bytes);
+    }
+}
+
 // A line that is not UTF-8 is unreadable on its own: every other line is read
 // as it stands, the unreadable key takes its default, and the line goes back
 // byte for byte until the user sets that key in the program.
@@ -297,6 +349,96 @@ TEST_F(Settings, LineThatIsNotUtf8IsKeptAndOnlyItIsUnreadable)
     EXPECT_EQ(changed.substr(0, homepage.size() + 1), homepage + "\n");
 }
 
+// Byte sequences a lenient decoder takes for text, and the forms that are
+// text, each inside a line.
+const struct {
+    const char* what;
+    std::string bytes;
+    bool utf8;
+} kByteCases[] = {
+    {"two bytes, lowest", "\xc2\x80", true},
+    {"two bytes, highest", "\xdf\xbf", true},
+    {"three bytes, lowest", "\xe0\xa0\x80", true},
+    {"three bytes, CJK", "\xe8\xae\xa1", true},
+    {"three bytes, last before the surrogates", "\xed\x9f\xbf", true},
+    {"three bytes, first after the surrogates", "\xee\x80\x80", true},
+    {"three bytes, highest", "\xef\xbf\xbf", true},
+    {"four bytes, lowest", "\xf0\x90\x80\x80", true},
+    {"four bytes, musical symbol", "\xf0\x9d\x84\x9e", true},
+    {"four bytes, U+10FFFF", "\xf4\x8f\xbf\xbf", true},
+    {"overlong slash", "\xc0\xaf", false},
+    {"overlong two bytes", "\xc1\xbf", false},
+    {"overlong three bytes", "\xe0\x80\x80", false},
+    {"overlong three bytes, highest", "\xe0\x9f\xbf", false},
+    {"overlong four bytes", "\xf0\x80\x80\x80", false},
+    {"overlong four bytes, highest", "\xf0\x8f\xbf\xbf", false},
+    {"first surrogate", "\xed\xa0\x80", false},
+    {"last surrogate", "\xed\xbf\xbf", false},
+    {"above U+10FFFF", "\xf4\x90\x80\x80", false},
+    {"lead byte beyond U+10FFFF", "\xf5\x80\x80\x80", false},
+    {"five bytes", "\xf8\x88\x80\x80\x80", false},
+    {"byte FF", "\xff", false},
+    {"stray continuation", "\x80", false},
+    {"stray continuation after a character", "\xc3\xa9\xbf", false},
+    {"missing continuation", "\xc3" "A", false},
+    {"missing last continuation", "\xe8\xae" "A", false},
+    {"truncated at the end", "\xe8\xae", false},
+    {"four bytes truncated at the end", "\xf0\x9d\x84", false},
+    {"zero byte", std::string("\0", 1), false},
+};
+
+TEST(Utf8Check, TakesOnlyWhatTheRulesAllow)
+{
+    for (const auto& c : kByteCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(IsStrictUtf8(c.bytes.data(), c.bytes.size()), c.utf8);
+        const std::string inLine = "a" + c.bytes + "b";
+        EXPECT_EQ(IsStrictUtf8(inLine.data(), inLine.size()), c.utf8);
+        // Cut anywhere inside it, a character is no text.
+        for (size_t cut = 1; c.utf8 && cut < c.bytes.size(); ++cut)
+            EXPECT_FALSE(IsStrictUtf8(c.bytes.data(), cut)) << cut;
+    }
+    EXPECT_TRUE(IsStrictUtf8("", 0));
+    EXPECT_TRUE(IsStrictUtf8("plain ASCII = 1", 15));
+}
+
+// A line holding any of those bytes is unreadable as a whole and kept byte
+// for byte; the lines around it, before and after, read as they stand.  No
+// toolkit assertion on the way (each one fails the test).
+TEST_F(Settings, EveryLineThatIsNoUtf8ByTheRulesIsKeptAndOnlyItIsUnreadable)
+{
+    const std::string head = wxString(L"; 我的设置\nhomepage=计划\n").ToStdString(wxConvUTF8);
+    for (const auto& c : kByteCases) {
+        SCOPED_TRACE(c.what);
+        ResetSettings();
+        const std::string line = "remindingfile=/snd/a" + c.bytes + "b.wav";
+        const std::string original = head + line + "\n# after it\nlang=56\n";
+        WriteBytes(folder.File(kIni), original);
+        ASSERT_TRUE(GlobalConfig::LoadConfig());
+        EXPECT_EQ(GlobalConfig::m_homePage, wxString(L"计划"));
+        EXPECT_EQ(GlobalConfig::m_lang, kLangEnglish);
+        if (c.utf8)
+            EXPECT_EQ(GlobalConfig::m_remindingFile, wxString::FromUTF8(line.substr(14)));
+        else
+            EXPECT_EQ(GlobalConfig::m_remindingFile, wxString());
+        EXPECT_TRUE(Dialogs::Messages().empty());
+
+        // Start-up wrote it back: every line as it was, the keys it lacked
+        // after them, and no second "remindingfile".
+        const std::string written = ReadBytes(folder.File(kIni));
+        EXPECT_EQ(written.substr(0, original.size()), original);
+        EXPECT_EQ(written.find("remindingfile="), head.size());
+        EXPECT_EQ(written.find("remindingfile=", head.size() + 1), std::string::npos);
+        EXPECT_NE(written.find("\nnumOfBkFiles=10\n", original.size() - 1), std::string::npos);
+
+        // The next start reads the same and writes the same.
+        ResetSettings();
+        ASSERT_TRUE(GlobalConfig::LoadConfig());
+        EXPECT_EQ(GlobalConfig::m_homePage, wxString(L"计划"));
+        EXPECT_EQ(ReadBytes(folder.File(kIni)), written);
+    }
+}
+
 // Lines under a group heading that cannot be read belong to no group the
 // program knows; they neither set its keys nor get lost.  A line of the user's
 // that looks like the stand-ins the reading uses is no stand-in.
@@ -318,29 +460,50 @@ TEST_F(Settings, UnreadableGroupKeepsItsLinesOutOfTheProgramsKeys)
     EXPECT_NE(written.find("\nlang=43\n"), std::string::npos);
 }
 
-TEST_F(Settings, FailedWriteIsReportedAndKeepsTheOldFile)
+// Whichever of the two cannot be stored, the failure is told and neither
+// the file nor the row changes (whoever saves: the status bar, the time of
+// the automatic backup, the language); the next save stores both.
+TEST_F(Settings, SaveThatCannotStoreTheFileOrTheRowStoresNeither)
 {
-    ASSERT_TRUE(GlobalConfig::LoadConfig());
-    const wxString before = folder.ReadFile(kIni);
-    // Something that cannot be replaced stands where the new file is written.
-    const wxString blocker = TemporaryFileFor(folder.File(kIni));
-    ASSERT_TRUE(wxFileName::Mkdir(blocker + "/inside", 0755, wxPATH_MKDIR_FULL));
+    int saves = 0;
+    for (const settingstest::SaveFailure& failure : settingstest::SaveFailures()) {
+        SCOPED_TRACE(failure.what);
+        for (const bool rowThere : {true, false}) {
+            if (failure.slow && !rowThere)
+                continue;
+            SCOPED_TRACE(rowThere ? "with its row" : "no row");
+            ResetSettings();
+            Dialogs::Reset();
+            SetRow(wxS("needlogin"), wxS("0"));
+            ASSERT_TRUE(GlobalConfig::LoadConfig());
+            if (!rowThere) {
+                ASSERT_TRUE(RunDatabaseAction(
+                    [](wxSQLite3Database& db) { db.ExecuteUpdate("delete from TConfig where name = 'needlogin'"); }));
+            }
+            const std::string before = ReadBytes(folder.File(kIni));
+            const wxString row = Row(wxS("needlogin"));
+            ASSERT_EQ(row, rowThere ? "0" : "<none>");
 
-    GlobalConfig::m_homePage = L"人脉";
-    GlobalConfig::m_needLogin = true;
-    Dialogs::Answer(wxID_OK);
-    EXPECT_FALSE(GlobalConfig::SaveConfig());
-    ASSERT_EQ(Dialogs::Messages().size(), 1u);
-    EXPECT_TRUE(Dialogs::Messages()[0].StartsWith(L"无法保存配置文件：")) << Dialogs::Messages()[0];
-    EXPECT_EQ(folder.ReadFile(kIni), before);
-    // The row is written all the same, as it was before the file.
-    EXPECT_EQ(Row(wxS("needlogin")), "1");
+            // A value the file has not held yet, so that any write shows.
+            const wxString homePage = wxString::Format(L"首页 %d", ++saves);
+            GlobalConfig::m_homePage = homePage;
+            GlobalConfig::m_needLogin = true;
+            const std::function<void()> undo = failure.make();
+            Dialogs::Answer(wxID_OK);
+            EXPECT_FALSE(GlobalConfig::SaveConfig());
+            undo();
+            ASSERT_EQ(Dialogs::Messages().size(), 1u);
+            EXPECT_TRUE(Dialogs::Messages()[0].Contains(failure.message)) << Dialogs::Messages()[0];
+            EXPECT_TRUE(ReadBytes(folder.File(kIni)) == before);
+            EXPECT_EQ(Row(wxS("needlogin")), row);
+            EXPECT_FALSE(wxFileName::Exists(TemporaryFileFor(folder.File(kIni))));
 
-    wxFileName::Rmdir(blocker, wxPATH_RMDIR_RECURSIVE);
-    Dialogs::Reset();
-    EXPECT_TRUE(GlobalConfig::SaveConfig());
-    EXPECT_TRUE(folder.ReadFile(kIni).Contains(L"homepage=人脉\n"));
-    EXPECT_FALSE(wxFileName::Exists(blocker));
+            EXPECT_TRUE(GlobalConfig::SaveConfig());
+            EXPECT_TRUE(folder.ReadFile(kIni).Contains(L"homepage=" + homePage + L"\n"));
+            EXPECT_EQ(Row(wxS("needlogin")), "1");
+            EXPECT_EQ(Dialogs::Messages().size(), 1u);
+        }
+    }
 }
 
 TEST_F(Settings, LoadFailuresEndStartUp)

@@ -242,3 +242,61 @@ TEST_F(Autostart, FailureIsToldAndLeavesTheEntryAsItWas)
     EXPECT_TRUE(HasAutostartEntry());
     chmod((m_config + "/autostart").fn_str(), 0700);
 }
+
+// The entry read before a change is put back as it was: its bytes (edited by
+// hand or not), or no entry.  One that cannot be read says so.
+TEST_F(Autostart, EntryReadIsPutBackAsItWas)
+{
+    const std::string edited = DesktopEntryText("/opt/old/razuzaza") + "X-GNOME-Autostart-Delay=5\n";
+    const struct {
+        const char* what;
+        const std::string* before;  // null: no entry
+        bool on;                    // the change made after reading it
+    } cases[] = {
+        {"none, then made", nullptr, true},
+        {"edited, then rewritten", &edited, true},
+        {"edited, then removed", &edited, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        wxString error;
+        ASSERT_TRUE(SetAutostart(false, "", &error)) << error.utf8_str();
+        if (c.before) {
+            ASSERT_TRUE(SetAutostart(true, "/opt/old/razuzaza", &error)) << error.utf8_str();
+            Write(Entry(), *c.before);
+        }
+        AutostartEntry entry;
+        ASSERT_TRUE(ReadAutostartEntry(&entry, &error)) << error.utf8_str();
+        EXPECT_EQ(entry.present, c.before != nullptr);
+        ASSERT_TRUE(SetAutostart(c.on, "/usr/local/bin/razuzaza", &error)) << error.utf8_str();
+
+        ASSERT_TRUE(PutBackAutostartEntry(entry, &error)) << error.utf8_str();
+        EXPECT_EQ(HasAutostartEntry(), c.before != nullptr);
+        if (c.before) {
+            EXPECT_EQ(Contents(Entry()), *c.before);
+        }
+    }
+
+    // A folder where the entry belongs is no entry, and stays.
+    wxString error;
+    ASSERT_TRUE(SetAutostart(false, "", &error)) << error.utf8_str();
+    ASSERT_TRUE(wxFileName::Mkdir(Entry() + "/inside", 0700, wxPATH_MKDIR_FULL));
+    AutostartEntry entry;
+    ASSERT_TRUE(ReadAutostartEntry(&entry, &error)) << error.utf8_str();
+    EXPECT_FALSE(entry.present);
+    EXPECT_TRUE(PutBackAutostartEntry(entry, &error)) << error.utf8_str();
+    EXPECT_TRUE(wxDirExists(Entry() + "/inside"));
+    ASSERT_TRUE(wxFileName::Rmdir(Entry(), wxPATH_RMDIR_RECURSIVE));
+
+    // The superuser reads any file: there the check cannot be made.
+    if (geteuid() == 0) {
+        std::printf("running as the superuser: an entry that cannot be read is not checked\n");
+        return;
+    }
+    ASSERT_TRUE(SetAutostart(true, "/opt/razuzaza/razuzaza", &error)) << error.utf8_str();
+    ASSERT_EQ(chmod(Entry().fn_str(), 0), 0);
+    error.clear();
+    EXPECT_FALSE(ReadAutostartEntry(&entry, &error));
+    EXPECT_TRUE(error.Contains(Entry())) << error.utf8_str();
+    chmod(Entry().fn_str(), 0600);
+}

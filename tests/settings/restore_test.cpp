@@ -9,7 +9,9 @@
 
 #include <wx/filename.h>
 
+#include "app/ConfigTable.h"
 #include "app/Database.h"
+#include "app/GlobalConfig.h"
 #include "contacts/FellowTable.h"
 #include "finance/FinanceTable.h"
 #include "memos/MemoTable.h"
@@ -690,5 +692,51 @@ TEST_F(Carried, ARowThatCannotBeCarriedRefusesTheWholeFile)
         EXPECT_TRUE(Bytes("razuzaza.db") == live);
         EXPECT_FALSE(wxFileExists(fresh.File("backup/" + SafetyCopyName())));
         EXPECT_EQ(HiddenFiles(fresh.Path()), std::vector<wxString>{});
+    }
+}
+
+// A restore brings the backup's settings rows back, and the program runs on
+// with them: the next save of the settings (the status bar, the time of the
+// automatic backup, 系统设置) writes the restored login flag, not the one
+// read at start-up.  Both ways: restored on while running off, and off
+// while running on; by both restores.
+TEST_F(Restore, TheRestoredLoginRowIsWhatTheNextSettingsSaveWrites)
+{
+    const auto setNeedLogin = [](const wxString& file, bool on) {
+        Change(file, wxString::Format("update TConfig set value = %d where name = 'needlogin'", on ? 1 : 0));
+    };
+    const struct {
+        const char* how;
+        const char* file;
+        std::function<bool()> restore;
+    } restores[] = {
+        {"the settings dialog's, from the backup folder", "backup/razuzaza.db",
+         [] { return RestoreFromBackupFolder(nullptr); }},
+        {"the backup dialog's, from a file chosen", "chosen.db",
+         [&] { return RestoreFromFile(folder.File("chosen.db"), nullptr); }},
+    };
+    for (const auto& r : restores) {
+        for (const bool restored : {true, false}) {
+            SCOPED_TRACE(std::string(r.how) + (restored ? ", restored on" : ", restored off"));
+            MakeDatabase(folder, r.file, 1);
+            setNeedLogin(folder.File(r.file), restored);
+            setNeedLogin(folder.File("razuzaza.db"), !restored);
+            ASSERT_TRUE(GlobalConfig::LoadConfig());
+            ASSERT_EQ(GlobalConfig::m_needLogin, !restored);
+
+            Dialogs::Reset();
+            Dialogs::Answer(wxID_YES);
+            Dialogs::Answer(wxID_OK);
+            EXPECT_TRUE(r.restore());
+            EXPECT_EQ(Dialogs::Messages(), (std::vector<wxString>{kQuestion, L"恢复成功！"}));
+            EXPECT_EQ(GlobalConfig::m_needLogin, restored);
+
+            EXPECT_TRUE(GlobalConfig::SaveConfig());
+            bool row = !restored;
+            EXPECT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) { row = ConfigTable::ReadNeedLogin(db); }));
+            EXPECT_EQ(row, restored);
+            GlobalConfig::ReleaseGlobals();
+            GlobalConfig::m_needLogin = false;
+        }
     }
 }

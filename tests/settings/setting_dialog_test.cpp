@@ -18,6 +18,7 @@
 #include "settings/Autostart.h"
 #include "settings/BackupFiles.h"
 #include "settings/SettingDialog.h"
+#include "tests/app/SettingsSaveFailures.h"
 #include "tests/settings/BackupChecks.h"
 #include "tests/support/ControlDriver.h"
 #include "tests/support/FakeSoundPlayer.h"
@@ -320,6 +321,91 @@ TEST_F(SettingDialogTest, FailedSaveKeepsTheDialogOpenAndTheSettingsAsTheyWere)
     ExpectSame(Current(), before);
 }
 
+// A save the user is told failed changes nothing: neither the settings file,
+// nor the login row, nor the autostart entry (written first, and put back as
+// it was), nor the settings in memory; the dialog stays open, and saving
+// again once the cause is gone stores every choice.  (Every failure of the
+// settings save is one to the dialog; the slow one is left to the settings
+// test.)
+TEST_F(SettingDialogTest, SaveThatCannotStoreTheFileOrTheRowChangesNothing)
+{
+    const wxString entryFile = "home/.config/autostart/razuzaza.desktop";
+    const struct {
+        const char* what;
+        const char* before;  // the program the entry starts, null: no entry
+        bool ticked;
+    } entries[] = {
+        {"entry made", nullptr, true},
+        {"entry rewritten", "/opt/old/razuzaza", true},
+        {"entry removed", "/opt/old/razuzaza", false},
+    };
+    for (const settingstest::SaveFailure& failure : settingstest::SaveFailures()) {
+        if (failure.slow)
+            continue;
+        for (const auto& entry : entries) {
+            SCOPED_TRACE(std::string(failure.what) + ", " + entry.what);
+            wxString error;
+            ASSERT_TRUE(SetAutostart(entry.before != nullptr, entry.before ? entry.before : "", &error)) << error;
+            ASSERT_TRUE(RunDatabaseAction(
+                [](wxSQLite3Database& db) { ConfigTable::WriteNeedLogin(db, false); }));
+            ASSERT_TRUE(GlobalConfig::LoadConfig());
+            const std::string ini = backuptest::Bytes(folder.File("razuzaza.ini"));
+            const std::string entryBytes = backuptest::Bytes(folder.File(entryFile));
+            const Values before = Current();
+            Dialogs::Reset();
+
+            EXPECT_EQ(Run([&](Settings& d) {
+                          Tick(d.m_needLoginCheck, true);
+                          Tick(d.m_sysTrayCheck, !before.sysTray);
+                          Tick(d.m_sysStartupCheck, entry.ticked);
+                          const std::function<void()> undo = failure.make();
+                          Dialogs::Answer(wxID_OK);
+                          Click(d.m_saveAndCloseButton);
+                          undo();
+                          EXPECT_TRUE(d.IsModal());
+                          ASSERT_EQ(Dialogs::Messages().size(), 1u);
+                          EXPECT_TRUE(Dialogs::Messages()[0].Contains(failure.message)) << Dialogs::Messages()[0];
+                          EXPECT_TRUE(backuptest::Bytes(folder.File("razuzaza.ini")) == ini);
+                          EXPECT_FALSE(NeedLoginRow());
+                          EXPECT_EQ(HasAutostartEntry(), entry.before != nullptr);
+                          EXPECT_TRUE(backuptest::Bytes(folder.File(entryFile)) == entryBytes);
+                          ExpectSame(Current(), before);
+                          // The choices are still there to be saved.
+                          Click(d.m_saveAndCloseButton);
+                      }),
+                      1);
+            EXPECT_EQ(Dialogs::Messages().size(), 1u);
+            EXPECT_TRUE(NeedLoginRow());
+            EXPECT_EQ(Ini("systray"), before.sysTray ? "0" : "1");
+            EXPECT_EQ(HasAutostartEntry(), entry.ticked);
+        }
+    }
+}
+
+// A file that lost its login row (an older or damaged one): the save puts
+// the row back with the choice, and the next start asks for the password.
+TEST_F(SettingDialogTest, LoginRowMissingIsInsertedBySaving)
+{
+    ASSERT_TRUE(RunDatabaseAction(
+        [](wxSQLite3Database& db) { db.ExecuteUpdate("delete from TConfig where name = 'needlogin'"); }));
+    EXPECT_EQ(Run([&](Settings& d) {
+                  EXPECT_FALSE(d.m_needLoginCheck->GetValue());
+                  Tick(d.m_needLoginCheck, true);
+                  Click(d.m_saveAndCloseButton);
+              }),
+              1);
+    long rows = 0;
+    ASSERT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+        rows = db.ExecuteScalar("select count(*) from TConfig where name = 'needlogin'");
+    }));
+    EXPECT_EQ(rows, 1);
+    EXPECT_TRUE(NeedLoginRow());
+    GlobalConfig::m_needLogin = false;
+    ASSERT_TRUE(GlobalConfig::LoadConfig());
+    EXPECT_TRUE(GlobalConfig::m_needLogin);
+    EXPECT_TRUE(Dialogs::Messages().empty());
+}
+
 TEST_F(SettingDialogTest, KeptCopiesNeverGoBelowWhatTheControlOffers)
 {
     // Typed into the control, or put into the settings file by hand.
@@ -457,6 +543,40 @@ TEST_F(SettingDialogTest, RestoreNowAsksTheDialogsQuestionFirst)
         Click(d.m_closeButton);
     });
     EXPECT_TRUE(wxFileExists(folder.File("backup/" + SafetyCopyName())));
+}
+
+// 立即恢复 brings the backup's login row back: the box shows it at once, and
+// saving the dialog then stores it rather than the flag the dialog opened
+// with.  Both ways.
+TEST_F(SettingDialogTest, RestoreNowShowsTheRestoredLoginFlagAndTheSaveKeepsIt)
+{
+    const auto setRow = [](bool on) {
+        ASSERT_TRUE(RunDatabaseAction([&](wxSQLite3Database& db) {
+            wxSQLite3Statement st = db.PrepareStatement("update TConfig set value = ? where name = 'needlogin'");
+            st.BindBool(1, on);
+            st.ExecuteUpdate();
+        }));
+    };
+    for (const bool restored : {true, false}) {
+        SCOPED_TRACE(restored ? "restored on" : "restored off");
+        setRow(restored);
+        ASSERT_TRUE(wxCopyFile(folder.File("razuzaza.db"), folder.File("backup/razuzaza.db")));
+        setRow(!restored);
+        ASSERT_TRUE(GlobalConfig::LoadConfig());
+        Dialogs::Reset();
+        EXPECT_EQ(Run([&](Settings& d) {
+                      EXPECT_EQ(d.m_needLoginCheck->GetValue(), !restored);
+                      Dialogs::Answer(wxID_YES);
+                      Dialogs::Answer(wxID_OK);
+                      Click(d.m_restoreNowButton);
+                      EXPECT_EQ(Dialogs::Messages().back(), wxString(L"恢复成功！"));
+                      EXPECT_EQ(d.m_needLoginCheck->GetValue(), restored);
+                      Click(d.m_saveAndCloseButton);
+                  }),
+                  1);
+        EXPECT_EQ(NeedLoginRow(), restored);
+        EXPECT_EQ(GlobalConfig::m_needLogin, restored);
+    }
 }
 
 TEST_F(SettingDialogTest, RestoreNowChecksTheBackupAsItIsWhenAnsweredAndRestoresOnlyTheProgramsTables)

@@ -193,7 +193,7 @@ bool RemindingDialog::LoadReminders(wxDateTime day, const wxDateTime& now)
     RunDatabaseAction([&](wxSQLite3Database& db) { ReminderData::Check(db, day, now, due); });
 
     if (stillPicked.IsOk() || first.IsOk())
-        m_treeList->SelectItem(stillPicked.IsOk() ? stillPicked : first, wxTreeItemId(), true);
+        listpane::SelectRow(m_treeList, stillPicked.IsOk() ? stillPicked : first);
     m_treeList->ExpandAll(m_treeList->GetRootItem());
     UpdateButtons();
     m_loading = false;

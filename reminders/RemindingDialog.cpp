@@ -226,17 +226,20 @@ bool RemindingDialog::IsReminderRow(const wxTreeItemId& item) const
 void RemindingDialog::UpdateButtons()
 {
     const bool onReminder = IsReminderRow(m_treeList->GetSelection());
-    // 清除 or 后再次提醒我 greys itself out when it took the last row, with
-    // the focus on it; GTK then leaves the window without a focused widget,
-    // and its keys, Escape included, reach nothing.  The list takes over.
-    if (!onReminder) {
-        const wxWindow* focus = FindFocus();
-        if (focus == m_remindLaterButton || focus == m_openItemButton || focus == m_clearButton)
-            m_treeList->SetFocus();
-    }
+    if (!onReminder)
+        TakeFocusFromButtons(FindFocus());
     m_remindLaterButton->Enable(onReminder);
     m_openItemButton->Enable(onReminder);
     m_clearButton->Enable(onReminder);
+}
+
+// 清除, 后再次提醒我 or 打开项目 greys itself out when it took the last row
+// with the focus on it; GTK then leaves the window without a focused widget,
+// and its keys, Escape included, reach nothing.  The list takes over.
+void RemindingDialog::TakeFocusFromButtons(const wxWindow* focus)
+{
+    if (focus == m_remindLaterButton || focus == m_openItemButton || focus == m_clearButton)
+        m_treeList->SetFocus();
 }
 
 void RemindingDialog::OnSelChanged(wxTreeEvent&)
@@ -333,6 +336,11 @@ void RemindingDialog::OpenItem(wxTreeItemId item)
         ShowMessage(_(L"这一项已经在编辑窗口中打开，请在那里查看或修改。"));
         return;
     }
+    // Asked before the editor takes the focus (its constructor does): the
+    // reload after its run still finds the focus in the editor, though this
+    // window gets back the widget it had, 打开项目 for one, when it is active
+    // again.
+    const wxWindow* focus = FindFocus();
     wxDialog* editor = nullptr;
     if (kind == ReminderKind::Birthday)
         editor = new FellowDialog(this, 1, key);
@@ -343,8 +351,11 @@ void RemindingDialog::OpenItem(wxTreeItemId item)
     editor->Destroy();
     // Unless the program is being shut down meanwhile, show what the editor
     // saved.
-    if (g_remindingDialog == this)
+    if (g_remindingDialog == this) {
         LoadReminders(wxDateTime::Today());
+        if (!IsReminderRow(m_treeList->GetSelection()))
+            TakeFocusFromButtons(focus);
+    }
 }
 
 void RemindingDialog::OnCloseButton(wxCommandEvent&)

@@ -63,6 +63,18 @@ ShownList ShowPane(const char* title)
     return {frame, pane->m_tree, [pane] { pane->RefreshList(); }};
 }
 
+// Three tasks due today, listed under the window's task group.
+ShownList ShowReminders()
+{
+    InsertRows("insert into TPlan(title,parent,reminding,remindingday,remindingtime) "
+               "values(?,'',1,?,'00:00:00')",
+               {{L"甲", Today()}, {L"乙", Today()}, {L"丙", Today()}});
+    auto* window = new RemindingDialog(nullptr);
+    window->Show();
+    window->LoadReminders(wxDateTime::Today());
+    return {window, window->m_treeList, [window] { window->LoadReminders(wxDateTime::Today()); }};
+}
+
 struct ListCase {
     const char* name;
     // Stores at least two records the list shows, and shows it.
@@ -101,38 +113,16 @@ const ListCase kLists[] = {
          return ShowPane<FinancePane>("finance");
      },
      {}},
-    {"today's reminders",
-     [] {
-         InsertRows("insert into TPlan(title,parent,reminding,remindingday,remindingtime) "
-                    "values(?,'',1,?,'00:00:00')",
-                    {{L"甲", Today()}, {L"乙", Today()}, {L"丙", Today()}});
-         auto* window = new RemindingDialog(nullptr);
-         window->Show();
-         window->LoadReminders(wxDateTime::Today());
-         return ShownList{window, window->m_treeList,
-                          [window] { window->LoadReminders(wxDateTime::Today()); }};
-     },
-     {}},
+    {"today's reminders", ShowReminders, {}},
     // The reminder picked before a reload stays picked; the keys go on
     // from it.
-    {"today's reminders, one picked",
-     [] {
-         InsertRows("insert into TPlan(title,parent,reminding,remindingday,remindingtime) "
-                    "values(?,'',1,?,'00:00:00')",
-                    {{L"甲", Today()}, {L"乙", Today()}, {L"丙", Today()}});
-         auto* window = new RemindingDialog(nullptr);
-         window->Show();
-         window->LoadReminders(wxDateTime::Today());
-         return ShownList{window, window->m_treeList,
-                          [window] { window->LoadReminders(wxDateTime::Today()); }};
-     },
+    {"today's reminders, one picked", ShowReminders,
      [](wxTreeListCtrl* list) {
-         const std::vector<wxTreeItemId> tasks = testsupport::ListRows(list);
-         ASSERT_FALSE(tasks.empty());
+         const std::vector<wxTreeItemId> groups = testsupport::ListRows(list);
+         ASSERT_FALSE(groups.empty());
          wxTreeItemIdValue cookie;
-         const wxTreeItemId group = tasks.back();  // the root's last child: the tasks
-         wxTreeItemId second = list->GetFirstChild(group, cookie);
-         second = list->GetNextSibling(second);
+         const wxTreeItemId second =
+             list->GetNextSibling(list->GetFirstChild(groups.back(), cookie));
          testsupport::ClickRow(list, second);
          ASSERT_EQ(list->GetSelection(), second);
      }},

@@ -91,6 +91,12 @@ wxTreeItemId AppendNumberedRow(raz::wxTreeListCtrl* list, const wxTreeItemId& pa
     return row;
 }
 
+void SelectRow(raz::wxTreeListCtrl* list, const wxTreeItemId& row)
+{
+    if (list->SelectItem(row, wxTreeItemId(), true))
+        list->SetCurrentItem(row);
+}
+
 void RunEditorOnce(wxDialog* editor, bool recordGone)
 {
     if (recordGone)

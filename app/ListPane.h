@@ -71,6 +71,13 @@ wxColour ShadeColour();
 // running number, n + 1, as the text of column 0, shaded when n is odd.
 wxTreeItemId AppendNumberedRow(raz::wxTreeListCtrl* list, const wxTreeItemId& parent, size_t n);
 
+// Selects `row` alone and makes it the keyboard's current row, as a click
+// on it would.  A reload selects a row this way, so that the first Down, Up
+// or Return acts from it: the control's SelectItem leaves the current row
+// where it was, which after a rebuild is nowhere, and the first key would
+// only select the first row.
+void SelectRow(raz::wxTreeListCtrl* list, const wxTreeItemId& row);
+
 // Runs an editor for one modal run and destroys it.  The list is read again
 // afterwards, whatever the user did in it.  An editor that found no stored
 // record to show (`recordGone`: the row was deleted by another program on

@@ -210,7 +210,7 @@ void FellowDialog::ShowContacts(const std::vector<FellowContactRow>& rows)
         m_contactList->SetItemText(item, ContactColumnType, row.contactType);
         m_contactList->SetItemText(item, ContactColumnDesc, row.contactDesc);
         if (i == 0)
-            m_contactList->SelectItem(item);
+            listpane::SelectRow(m_contactList, item);
     }
     m_contactList->ExpandAll(root);
     UpdateContactButtons();

@@ -107,7 +107,7 @@ void FellowPane::RefreshList()
         m_tree->SetItemText(item, ColumnEmail, row.email);
         m_tree->SetItemText(item, ColumnHomeaddr, row.homeaddr);
         if (n == 0)
-            m_tree->SelectItem(item);
+            listpane::SelectRow(m_tree, item);
     }
     if (haveCategories)
         RefillCategories(categories);

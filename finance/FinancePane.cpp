@@ -111,7 +111,7 @@ void FinancePane::RefreshList()
             first = item;
     }
     if (first.IsOk())
-        m_tree->SelectItem(first);
+        listpane::SelectRow(m_tree, first);
 
     if (categoriesRead)
         listpane::RefillKeepingText(m_categoryCombo, categories);

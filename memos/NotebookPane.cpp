@@ -130,7 +130,7 @@ void NotebookPane::RefreshList()
         m_tree->SetItemText(item, ColumnCategory, row.category);
         m_tree->SetItemText(item, ColumnSummary, SummaryLine(row.summary));
         if (n == 0)
-            m_tree->SelectItem(item);
+            listpane::SelectRow(m_tree, item);
     }
     if (haveCategories)
         RefillCategories(categories);

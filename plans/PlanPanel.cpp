@@ -152,7 +152,7 @@ void PlanPanel::BuildHierarchy(const std::vector<PlanListRow>& rows)
             m_tree->SetItemText(item, ColumnPlaced, placed);
     }
     if (!items.empty())
-        m_tree->SelectItem(items[0]);
+        listpane::SelectRow(m_tree, items[0]);
 }
 
 wxString PlanPanel::SelectedKey() const

@@ -193,7 +193,7 @@ bool RemindingDialog::LoadReminders(wxDateTime day, const wxDateTime& now)
     RunDatabaseAction([&](wxSQLite3Database& db) { ReminderData::Check(db, day, now, due); });
 
     if (stillPicked.IsOk() || first.IsOk())
-        m_treeList->SelectItem(stillPicked.IsOk() ? stillPicked : first, wxTreeItemId(), true);
+        listpane::SelectRow(m_treeList, stillPicked.IsOk() ? stillPicked : first);
     m_treeList->ExpandAll(m_treeList->GetRootItem());
     UpdateButtons();
     m_loading = false;
@@ -226,17 +226,20 @@ bool RemindingDialog::IsReminderRow(const wxTreeItemId& item) const
 void RemindingDialog::UpdateButtons()
 {
     const bool onReminder = IsReminderRow(m_treeList->GetSelection());
-    // 清除 or 后再次提醒我 greys itself out when it took the last row, with
-    // the focus on it; GTK then leaves the window without a focused widget,
-    // and its keys, Escape included, reach nothing.  The list takes over.
-    if (!onReminder) {
-        const wxWindow* focus = FindFocus();
-        if (focus == m_remindLaterButton || focus == m_openItemButton || focus == m_clearButton)
-            m_treeList->SetFocus();
-    }
+    if (!onReminder)
+        TakeFocusFromButtons(FindFocus());
     m_remindLaterButton->Enable(onReminder);
     m_openItemButton->Enable(onReminder);
     m_clearButton->Enable(onReminder);
+}
+
+// 清除, 后再次提醒我 or 打开项目 greys itself out when it took the last row
+// with the focus on it; GTK then leaves the window without a focused widget,
+// and its keys, Escape included, reach nothing.  The list takes over.
+void RemindingDialog::TakeFocusFromButtons(const wxWindow* focus)
+{
+    if (focus == m_remindLaterButton || focus == m_openItemButton || focus == m_clearButton)
+        m_treeList->SetFocus();
 }
 
 void RemindingDialog::OnSelChanged(wxTreeEvent&)
@@ -333,6 +336,11 @@ void RemindingDialog::OpenItem(wxTreeItemId item)
         ShowMessage(_(L"这一项已经在编辑窗口中打开，请在那里查看或修改。"));
         return;
     }
+    // Asked before the editor takes the focus (its constructor does): the
+    // reload after its run still finds the focus in the editor, though this
+    // window gets back the widget it had, 打开项目 for one, when it is active
+    // again.
+    const wxWindow* focus = FindFocus();
     wxDialog* editor = nullptr;
     bool gone = false;
     if (kind == ReminderKind::Birthday) {
@@ -347,8 +355,11 @@ void RemindingDialog::OpenItem(wxTreeItemId item)
     listpane::RunEditorOnce(editor, gone);
     // Unless the program is being shut down meanwhile, show what the editor
     // saved.
-    if (g_remindingDialog == this)
+    if (g_remindingDialog == this) {
         LoadReminders(wxDateTime::Today());
+        if (!IsReminderRow(m_treeList->GetSelection()))
+            TakeFocusFromButtons(focus);
+    }
 }
 
 void RemindingDialog::OnCloseButton(wxCommandEvent&)

@@ -73,6 +73,9 @@ private:
     void ConnectListEvents(bool connect);
     // Whether `item` is a reminder row: its key is neither empty nor "0".
     bool IsReminderRow(const wxTreeItemId& item) const;
+    // Moves the focus to the list when `focus`, the window that has it, is
+    // one of the buttons that act on a reminder row.
+    void TakeFocusFromButtons(const wxWindow* focus);
     wxTreeItemId AddRow(const wxTreeItemId& group, int number, const wxString& key,
                         const wxString& title, const wxString& day, const wxString& kind,
                         const wxString& remindingDay, const wxString& remindingTime);

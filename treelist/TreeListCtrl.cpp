@@ -571,6 +571,7 @@ bool wxTreeListCtrl::SelectItem(const wxTreeItemId& item, const wxTreeItemId& la
     return m_main_win->SelectItem(item, last, unselect_others);
 }
 
+void wxTreeListCtrl::SetCurrentItem(const wxTreeItemId& item) { m_main_win->SetCurrentItem(item); }
 void wxTreeListCtrl::SelectAll() { m_main_win->SelectAll(); }
 void wxTreeListCtrl::Unselect() { m_main_win->Unselect(); }
 void wxTreeListCtrl::UnselectAll() { m_main_win->UnselectAll(); }

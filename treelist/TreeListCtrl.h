@@ -159,6 +159,9 @@ public:
     // Selection, hit test, editing
     bool SelectItem(const wxTreeItemId& item, const wxTreeItemId& last = wxTreeItemId(),
                     bool unselect_others = true);
+    // SelectItem leaves the current item (where the keyboard starts) alone;
+    // this moves it, and leaves the selection alone.
+    void SetCurrentItem(const wxTreeItemId& item);
     void SelectAll();
     void Unselect();
     void UnselectAll();

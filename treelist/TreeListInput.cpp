@@ -58,6 +58,19 @@ bool wxTreeListMainWindow::SelectItem(const wxTreeItemId& itemId, const wxTreeIt
     return true;
 }
 
+void wxTreeListMainWindow::SetCurrentItem(const wxTreeItemId& itemId)
+{
+    wxTreeListNode* item = ItemNode(itemId);
+    if (IsHiddenRoot(item))
+        item = nullptr;
+    wxTreeListNode* old = m_curItem;
+    m_curItem = item;
+    if (old && old != item)
+        RefreshRow(old);
+    if (item)
+        RefreshRow(item);
+}
+
 void wxTreeListMainWindow::Unselect()
 {
     if (!m_selectItem)

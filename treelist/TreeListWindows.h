@@ -257,6 +257,10 @@ public:
     bool IsSelected(const wxTreeItemId& item) const;
     wxTreeItemId FindItem(const wxTreeItemId& item, const wxString& text, int mode = 0);
     wxTreeItemId GetCurrentItem() const { return wxTreeItemId(m_curItem); }
+    // Makes `item` the current item, where the keyboard's moves start and
+    // the focus frame is drawn; the selection stays as it is and nothing is
+    // notified.  A null item, or a hidden root, leaves no current item.
+    void SetCurrentItem(const wxTreeItemId& item);
     int GetCurrentColumn() const { return m_curColumn; }
 
     // Selection

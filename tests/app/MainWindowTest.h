@@ -9,6 +9,7 @@
 
 #include <wx/aui/framemanager.h>
 #include <wx/menu.h>
+#include <wx/time.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
@@ -71,7 +72,7 @@ inline bool Maximised(wxFrame* frame)
 // window right after showing it must wait for the map first.  GTK's own
 // calls are looked up at run time: the toolkit has GTK loaded, and its
 // headers are not part of the build.
-inline void WaitUntilMapped(wxWindow* window, int rounds = 250)
+inline void WaitUntilMapped(wxWindow* window)
 {
     using WidgetWindow = void* (*)(void*);
     using WindowState = int (*)(void*);
@@ -80,19 +81,20 @@ inline void WaitUntilMapped(wxWindow* window, int rounds = 250)
     ASSERT_TRUE(widgetWindow && windowState);
     const int withdrawn = 1;  // GDK_WINDOW_STATE_WITHDRAWN, cleared by the map notice
     // A window manager that reparents the window unmaps and maps it again
-    // on the way: the map must hold for a few rounds running.
-    int mappedRounds = 0;
-    for (int i = 0; i < rounds; ++i) {
+    // on the way: the map must hold for a tenth of a second.
+    wxLongLong mappedSince = -1;
+    const bool mapped = testsupport::WaitUntil([&] {
         void* gdkWindow = widgetWindow(window->GetHandle());
-        if (gdkWindow && !(windowState(gdkWindow) & withdrawn)) {
-            if (++mappedRounds == 5)
-                return;
-        } else {
-            mappedRounds = 0;
+        if (!gdkWindow || (windowState(gdkWindow) & withdrawn)) {
+            mappedSince = -1;
+            return false;
         }
-        Settle(1);
-    }
-    ADD_FAILURE() << "the window was never mapped";
+        const wxLongLong now = wxGetLocalTimeMillis();
+        if (mappedSince < 0)
+            mappedSince = now;
+        return now - mappedSince >= 100;
+    });
+    EXPECT_TRUE(mapped) << "the window was never mapped";
 }
 
 // Main windows that are not on their way out.

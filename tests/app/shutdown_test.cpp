@@ -150,9 +150,12 @@ protected:
     }
 
     // The program has ended: no main window, no services, no window left.
+    // The last steps run from the event loop once every modal run has
+    // returned, later on a loaded machine.
     void ExpectEnded()
     {
-        Flush();
+        EXPECT_TRUE(testsupport::WaitUntil([] { return !g_mainFrame && wxTopLevelWindows.empty(); }))
+            << "the program never ended";
         EXPECT_EQ(g_mainFrame, nullptr);
         EXPECT_EQ(g_taskBarIcon, nullptr);
         EXPECT_EQ(g_remindingDialog, nullptr);
@@ -295,8 +298,10 @@ TEST_F(Services, AChangedEditorCanStopTheShutdown)
         bool stillOpen = false;
         Dialogs::Drive([&](wxDialog& d) {
             TrayCommand(VarnelTaskIcon::ID_EXIT);
-            // The shut-down runs once the tray's handler is done.
-            Flush();
+            // The shut-down runs once the tray's handler is done, and asks
+            // about the changes before it closes the editor or gives up.
+            EXPECT_TRUE(testsupport::WaitUntil([] { return !Dialogs::Messages().empty(); }))
+                << "the shut-down never asked";
             stillOpen = d.IsModal();
             if (stillOpen)
                 d.EndModal(99);

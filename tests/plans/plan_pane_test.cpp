@@ -461,6 +461,33 @@ TEST_F(PlanPane, APlanGoneSinceTheListWasReadIsReportedAndNotOpened)
     }
 }
 
+// The keys typed on the list after an editor it opened has closed act from
+// the row the reload selected: the first Down moves on from it.
+TEST_F(PlanPane, TheFirstDownAfterAnEditorClosesMovesOn)
+{
+    AddPlan(L"交报告", DayFromToday(0));
+    AddPlan(L"开会", DayFromToday(1));
+    Build();
+    ASSERT_EQ(Outline(), "交报告,开会");
+
+    testsupport::ClickRow(Tree(), TreeRow(L"交报告"));
+    DriveEditor([](PlanDialog& d) {
+        EXPECT_EQ(d.m_title->GetValue(), wxString(L"交报告"));
+        // Keys reach the editor only once the window manager has shown it.
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return testsupport::WindowSettled(&d); }));
+        testsupport::TypeEscape(&d);
+        EXPECT_FALSE(d.IsModal()) << "Escape left the editor open";
+    });
+    const unsigned kReturn = 0xff0d, kDown = 0xff54;
+    testsupport::TypeKey(m_frame, kReturn);
+    EXPECT_EQ(Dialogs::Pending(), 0u) << "Return opened no editor";
+    EXPECT_EQ(SelectedTitle(), wxString(L"交报告"));
+
+    testsupport::TypeKey(m_frame, kDown);
+    EXPECT_EQ(SelectedTitle(), wxString(L"开会"));
+    EXPECT_TRUE(Dialogs::Messages().empty());
+}
+
 TEST_F(PlanPane, CompleteSavesThroughTheEditorWithoutShowingIt)
 {
     const wxString plain = AddPlan(L"交报告", DayFromToday(0));

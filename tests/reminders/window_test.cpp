@@ -177,19 +177,41 @@ TEST_F(Window, EscapeEndsTheRunAsTheCloseBoxDoes)
     EXPECT_EQ(Outline(), Utf8(L"提醒列表[生日提醒[],任务提醒[写周报]]"));
 }
 
-// 清除 and 后再次提醒我 take the only row away and grey their own button out
-// under the focus; GTK then gives the window's keys to no widget unless the
-// focus moved on.  Escape, as the display delivers it, still ends the run.
+// 清除, 后再次提醒我 and 打开项目 (its editor saving the plan without the
+// reminder) take the only row away and grey their own button out under the
+// focus; GTK then gives the window's keys to no widget unless the focus
+// moved on.  Escape, as the display delivers it, still ends the run.
 TEST_F(Window, EscapeStillEndsTheRunOnceTheFocusedButtonGreysOut)
 {
-    wxButton* const buttons[] = {m_window->m_clearButton, m_window->m_remindLaterButton};
-    for (wxButton* button : buttons) {
+    const struct {
+        wxButton* button;
+        std::function<void()> meanwhile;  // what its command opens
+    } cases[] = {
+        {m_window->m_clearButton, {}},
+        {m_window->m_remindLaterButton, {}},
+        {m_window->m_openItemButton,
+         [] {
+             Dialogs::Drive([](wxDialog& d) {
+                 auto* editor = dynamic_cast<PlanDialog*>(&d);
+                 ASSERT_NE(editor, nullptr) << Utf8(d.GetName());
+                 Tick(editor->m_reminding, false);
+                 Click(editor->m_saveAndCloseButton);
+             });
+         }},
+    };
+    for (const auto& c : cases) {
+        wxButton* const button = c.button;
         SCOPED_TRACE(Utf8(button->GetLabel()));
         AddTask(L"写周报", 1, Today(), "00:00:00");
         ASSERT_TRUE(m_window->LoadReminders(wxDateTime::Today()));
         Dialogs::Drive([&](wxDialog& d) {
+            // Keys reach a window only once it is shown, which the window
+            // manager's answer may hold up a while after the run began.
+            ASSERT_TRUE(testsupport::WaitUntil([&] { return testsupport::WindowSettled(&d); }));
             button->SetFocus();
             ASSERT_EQ(wxWindow::FindFocus(), button);
+            if (c.meanwhile)
+                c.meanwhile();
             Click(button);
             EXPECT_FALSE(button->IsEnabled());
             EXPECT_EQ(Rows().size(), 0u);

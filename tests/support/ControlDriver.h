@@ -101,14 +101,16 @@ inline void PressEscape(wxDialog& dialog)
     target->GetEventHandler()->ProcessEvent(key);
 }
 
-// Escape as the display delivers it: a key press handed to GTK for the
-// top-level window `top`, which passes it to the widget holding the window's
-// focus, and to none at all when that widget was disabled under it (the
-// toolkit's key events, Escape's char hook included, then never come).
+// A key as the display delivers it: a press and a release handed to GTK for
+// the top-level window `top`, which passes them to the widget holding the
+// window's focus, and to none at all when that widget was disabled under it
+// (the toolkit's key events, Escape's char hook included, then never come).
 // PressEscape starts from the toolkit's idea of the focus and cannot show
-// that.  GTK's calls are looked up at run time, as in LaidOut; the event's
-// fields are GTK 3's GdkEventKey.
-inline void TypeEscape(wxWindow* top)
+// that.  `keyval` is GDK's name of the key (0xff1b Escape, 0xff0d Return,
+// 0xff52 Up, 0xff54 Down); the hardware keycode is the one the display's
+// keymap gives it.  GTK's calls are looked up at run time, as in LaidOut; the
+// event's fields are GTK 3's GdkEventKey.
+inline void TypeKey(wxWindow* top, unsigned keyval)
 {
     struct KeyEvent {
         int type;
@@ -123,6 +125,11 @@ inline void TypeEscape(wxWindow* top)
         unsigned char group;
         unsigned isModifier : 1;
     };
+    struct KeymapKey {
+        unsigned keycode;
+        int group;
+        int level;
+    };
     using New = KeyEvent* (*)(int);
     using Free = void (*)(KeyEvent*);
     using Dispatch = void (*)(KeyEvent*);
@@ -131,6 +138,8 @@ inline void TypeEscape(wxWindow* top)
     using NoArgs = void* (*)();
     using OneArg = void* (*)(void*);
     using SetDevice = void (*)(KeyEvent*, void*);
+    using Entries = int (*)(void*, unsigned, KeymapKey**, int*);
+    using GFree = void (*)(void*);
     static const auto newEvent = reinterpret_cast<New>(dlsym(RTLD_DEFAULT, "gdk_event_new"));
     static const auto freeEvent = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "gdk_event_free"));
     static const auto dispatch = reinterpret_cast<Dispatch>(dlsym(RTLD_DEFAULT, "gtk_main_do_event"));
@@ -140,8 +149,11 @@ inline void TypeEscape(wxWindow* top)
     static const auto seat = reinterpret_cast<OneArg>(dlsym(RTLD_DEFAULT, "gdk_display_get_default_seat"));
     static const auto keyboard = reinterpret_cast<OneArg>(dlsym(RTLD_DEFAULT, "gdk_seat_get_keyboard"));
     static const auto setDevice = reinterpret_cast<SetDevice>(dlsym(RTLD_DEFAULT, "gdk_event_set_device"));
+    static const auto keymapFor = reinterpret_cast<OneArg>(dlsym(RTLD_DEFAULT, "gdk_keymap_get_for_display"));
+    static const auto entries = reinterpret_cast<Entries>(dlsym(RTLD_DEFAULT, "gdk_keymap_get_entries_for_keyval"));
+    static const auto gFree = reinterpret_cast<GFree>(dlsym(RTLD_DEFAULT, "g_free"));
     if (!newEvent || !freeEvent || !dispatch || !widgetWindow || !ref || !display || !seat ||
-        !keyboard || !setDevice) {
+        !keyboard || !setDevice || !keymapFor || !entries || !gFree) {
         ADD_FAILURE() << "GTK's calls not found";
         return;
     }
@@ -150,18 +162,29 @@ inline void TypeEscape(wxWindow* top)
         ADD_FAILURE() << "the window is not realized";
         return;
     }
+    KeymapKey* keys = nullptr;
+    int count = 0;
+    if (!entries(keymapFor(display()), keyval, &keys, &count) || count < 1) {
+        ADD_FAILURE() << "no key on the display's keymap gives " << std::hex << keyval;
+        return;
+    }
+    const auto keycode = static_cast<unsigned short>(keys[0].keycode);
+    gFree(keys);
     const int kKeyPress = 8, kKeyRelease = 9;
-    const unsigned kEscape = 0xff1b;
-    const unsigned short kEscapeKeycode = 9;  // the X server's keycode for Escape
     for (int type : {kKeyPress, kKeyRelease}) {
         KeyEvent* event = newEvent(type);
         event->window = ref(window);  // the event's own reference, dropped by free
-        event->keyval = kEscape;
-        event->hardwareKeycode = kEscapeKeycode;
+        event->keyval = keyval;
+        event->hardwareKeycode = keycode;
         setDevice(event, keyboard(seat(display())));
         dispatch(event);
         freeEvent(event);
     }
+}
+
+inline void TypeEscape(wxWindow* top)
+{
+    TypeKey(top, 0xff1b);
 }
 
 } // namespace testsupport

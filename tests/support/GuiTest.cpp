@@ -43,12 +43,17 @@ std::vector<wxString> g_logWarnings;
 // the window manager, which takes its time on a loaded machine): a script
 // started from there saw no modal run to end, the run then began and went
 // on for ever.  So the script waits, polled, until the dialog is modal.
+//
+// The time the dialog is given to close counts from the end of its script:
+// a script waits on its conditions as long as they need under load
+// (WaitUntil), and cancelling the dialog under it, while it still runs,
+// reported a script as done that was not.
 class Watchdog : public wxTimer {
 public:
     Watchdog(wxDialog* dialog, std::function<void(wxDialog&)> drive)
-        : m_dialog(dialog), m_drive(std::move(drive))
+        : m_dialog(dialog), m_drive(std::move(drive)), m_script(std::make_shared<Script>())
     {
-        m_deadline = wxGetLocalTimeMillis() + 20000;
+        m_script->deadline = wxGetLocalTimeMillis() + kToStart;
         Start(10);
     }
 
@@ -60,21 +65,43 @@ public:
             wxDialog* dialog = m_dialog;
             auto drive = std::move(m_drive);
             m_drive = nullptr;
-            dialog->CallAfter([dialog, drive] { drive(*dialog); });
+            // The watchdog goes with the run, which may end inside the
+            // script: what the script's end sets outlives it.
+            std::shared_ptr<Script> script = m_script;
+            dialog->CallAfter([dialog, drive, script] {
+                script->state = Script::Running;
+                drive(*dialog);
+                script->state = Script::Ran;
+                script->deadline = wxGetLocalTimeMillis() + kToClose;
+            });
         }
-        if (wxGetLocalTimeMillis() < m_deadline)
+        if (m_script->state == Script::Running || wxGetLocalTimeMillis() < m_script->deadline)
             return;
         Stop();
-        ADD_FAILURE() << "dialog '" << m_dialog->GetName().utf8_str()
-                      << "' was still open after its test script ran";
+        if (m_script->state == Script::Ran)
+            ADD_FAILURE() << "dialog '" << m_dialog->GetName().utf8_str()
+                          << "' was still open after its test script ran";
+        else
+            ADD_FAILURE() << "the script of dialog '" << m_dialog->GetName().utf8_str()
+                          << "' never began";
         if (m_dialog->IsModal())
             m_dialog->EndModal(wxID_CANCEL);
     }
 
 private:
+    // Milliseconds for the run to begin, and for the dialog to close once
+    // its script has returned.
+    static constexpr long kToStart = 60000;
+    static constexpr long kToClose = 20000;
+
+    struct Script {
+        enum { Waiting, Running, Ran } state = Waiting;
+        wxLongLong deadline;
+    };
+
     wxDialog* m_dialog;
     std::function<void(wxDialog&)> m_drive;
-    wxLongLong m_deadline;
+    std::shared_ptr<Script> m_script;
 };
 
 class TestModalHook : public wxModalDialogHook {

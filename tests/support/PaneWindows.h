@@ -1,9 +1,9 @@
 // Windows of the main window's panes under test: a frame shown at a size the
 // window manager has settled, the rows of a pane's list read back as the
-// user sees them, the events the list sends, its pop-up menu opened by a
-// right click, the editor a command runs, a text pasted into a search field,
-// a category search box against texts of any length, and where the focus
-// is.
+// user sees them, a row clicked, the events the list sends, its pop-up menu
+// opened by a right click, the editor a command runs, a text pasted into a
+// search field, a category search box against texts of any length, and
+// where the focus is.
 #pragma once
 
 #include <dlfcn.h>
@@ -121,6 +121,27 @@ wxString SelectedText(Tree* tree, int column)
     return item.IsOk() ? tree->GetItemText(item, column) : wxString();
 }
 
+// A left click on the row `item`, as the pointer's press and release reach
+// the list's tree window once the list is laid out: the list takes the
+// focus, and the row the selection and the keyboard's current row.
+template <class Tree>
+void ClickRow(Tree* tree, const wxTreeItemId& item)
+{
+    auto* rows = tree->GetMainWindow();
+    ASSERT_TRUE(WaitUntil([&] { return !rows->IsDirty(); })) << "the list was never laid out";
+    wxRect rect;
+    ASSERT_TRUE(tree->GetBoundingRect(item, rect));
+    const wxPoint at(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent event(type);
+        event.SetEventObject(rows);
+        event.SetId(rows->GetId());
+        event.SetPosition(at);
+        event.SetLeftDown(type == wxEVT_LEFT_DOWN);
+        rows->GetEventHandler()->ProcessEvent(event);
+    }
+}
+
 // Answers the next modal run, which must be an `Editor`'s, with `drive`;
 // the run ends then, if `drive` did not end it.
 template <class Editor>
@@ -155,13 +176,15 @@ std::vector<std::pair<wxString, bool>> RightClick(wxWindow* pane, Tree* tree,
 {
     PopupScript script(pane);
     script.choose = choose;
-    // The control selects what is under the pointer, or nothing, first.
+    // The control selects what is under the pointer and makes it the
+    // current row, or clears both, first.
     if (item.IsOk()) {
         tree->SelectItem(item);
     } else {
         tree->UnselectAll();
         SendTreeEvent(tree, wxEVT_TREE_SEL_CHANGED, wxTreeItemId());
     }
+    tree->SetCurrentItem(item);
     SendTreeEvent(tree, wxEVT_TREE_ITEM_RIGHT_CLICK, item);
     EXPECT_TRUE(script.opened);
     return script.items;

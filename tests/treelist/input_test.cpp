@@ -231,6 +231,40 @@ TEST_F(TreeListInputTest, KeyboardNavigationUnderAHiddenRoot)
     EXPECT_EQ(WXK_UP, log.events.back().keyCode);
 }
 
+TEST_F(TreeListInputTest, SelectingLeavesTheCurrentItemAndSettingItLeavesTheSelection)
+{
+    MakeFlat({"a", "b", "c"});
+    EventLog log(list);
+    list->SelectItem(rows[1]);
+    EXPECT_FALSE(main->GetCurrentItem().IsOk());
+
+    log.Clear();
+    list->SetCurrentItem(rows[1]);
+    EXPECT_EQ(rows[1], main->GetCurrentItem());
+    EXPECT_EQ(rows[1], list->GetSelection());
+    EXPECT_EQ("", log.Names());
+
+    // The keys act from it at once: Down moves on, Return opens it.
+    Key(main, WXK_DOWN);
+    EXPECT_EQ(rows[2], list->GetSelection());
+    EXPECT_EQ(rows[2], main->GetCurrentItem());
+    list->SetCurrentItem(rows[0]);
+    EXPECT_EQ(rows[2], list->GetSelection());
+    log.Clear();
+    Key(main, WXK_RETURN);
+    ASSERT_EQ("ACTIVATED", log.Names({wxEVT_TREE_ITEM_ACTIVATED}));
+    EXPECT_EQ(rows[0], log.Of(wxEVT_TREE_ITEM_ACTIVATED)[0].item);
+
+    // The hidden root is never current; the first key starts afresh.
+    list->SetCurrentItem(root);
+    EXPECT_FALSE(main->GetCurrentItem().IsOk());
+    list->SetCurrentItem(rows[2]);
+    list->SetCurrentItem(wxTreeItemId());
+    EXPECT_FALSE(main->GetCurrentItem().IsOk());
+    Key(main, WXK_DOWN);
+    EXPECT_EQ(rows[0], list->GetSelection());
+}
+
 TEST_F(TreeListInputTest, TypeAheadFindsByPrefixWithinHalfASecond)
 {
     MakeFlat({"apple", "Abacus", "banana", "Abroad", "cherry"});

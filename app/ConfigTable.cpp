@@ -1,10 +1,36 @@
 #include "app/ConfigTable.h"
 
+#include <functional>
+
 #include <wx/intl.h>
 
 #include "app/Password.h"
 
 namespace ConfigTable {
+
+namespace {
+
+// Writes the value that `bindValue` binds as parameter 1 into row `name`,
+// inserting the row when there is none: a file that lost it (an older or
+// damaged one) would otherwise take the change without a word, and start
+// without a password or go on without one.
+void WriteRow(wxSQLite3Database& db, const char* name,
+              const std::function<void(wxSQLite3Statement&)>& bindValue)
+{
+    wxSQLite3Statement st = db.PrepareStatement("update TConfig set value=? where name = ?");
+    bindValue(st);
+    st.Bind(2, name);
+    const int changed = st.ExecuteUpdate();
+    st.Finalize();
+    if (changed == 0) {
+        wxSQLite3Statement insert = db.PrepareStatement("insert into TConfig(value, name) values(?, ?)");
+        bindValue(insert);
+        insert.Bind(2, name);
+        insert.ExecuteUpdate();
+    }
+}
+
+} // namespace
 
 bool ReadNeedLogin(wxSQLite3Database& db)
 {
@@ -18,17 +44,7 @@ bool ReadNeedLogin(wxSQLite3Database& db)
 
 void WriteNeedLogin(wxSQLite3Database& db, bool needLogin)
 {
-    wxSQLite3Statement st = db.PrepareStatement("update TConfig set value=? where name = 'needlogin'");
-    st.BindBool(1, needLogin);
-    const int changed = st.ExecuteUpdate();
-    st.Finalize();
-    // A file that lost its row (an older or damaged one) would otherwise
-    // take the choice without a word and start without a password.
-    if (changed == 0) {
-        wxSQLite3Statement insert = db.PrepareStatement("insert into TConfig(name, value) values('needlogin', ?)");
-        insert.BindBool(1, needLogin);
-        insert.ExecuteUpdate();
-    }
+    WriteRow(db, "needlogin", [&](wxSQLite3Statement& st) { st.BindBool(1, needLogin); });
 }
 
 wxString ReadPassword(wxSQLite3Database& db)
@@ -45,17 +61,7 @@ void WritePassword(wxSQLite3Database& db, const wxString& plain)
     const wxString stored = HashPassword(plain);
     if (!plain.empty() && !IsPasswordHash(stored))
         throw wxSQLite3Exception(WXSQLITE_ERROR, _(L"无法生成密码的散列值，密码未保存"));
-    wxSQLite3Statement st = db.PrepareStatement("update TConfig set value=? where name = 'password'");
-    st.Bind(1, stored);
-    const int changed = st.ExecuteUpdate();
-    st.Finalize();
-    // A database that lost its row would otherwise take the change without
-    // a word and go on without a password.
-    if (changed == 0) {
-        wxSQLite3Statement insert = db.PrepareStatement("insert into TConfig(name, value) values('password', ?)");
-        insert.Bind(1, stored);
-        insert.ExecuteUpdate();
-    }
+    WriteRow(db, "password", [&](wxSQLite3Statement& st) { st.Bind(1, stored); });
 }
 
 } // namespace ConfigTable

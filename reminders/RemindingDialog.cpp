@@ -348,7 +348,9 @@ void RemindingDialog::OpenItem(wxTreeItemId item)
         gone = fellow->RecordGone();
         editor = fellow;
     } else {
-        editor = new PlanDialog(this, 1, key, wxString());
+        auto* plan = new PlanDialog(this, 1, key, wxString());
+        gone = plan->RecordGone();
+        editor = plan;
     }
     // Ticks rebuild the list during the run: `item` is not used after it.
     // A record deleted since the list was read is reported, not opened.

@@ -639,45 +639,6 @@ TEST_F(Window, OpeningARecordWhoseEditorIsAlreadyOpenOpensNoSecondOne)
     }
 }
 
-// After 保存并新建 the plan editor shows a new plan: it is no longer the
-// editor of the plan it saved, so 打开项目 opens that plan; once the new
-// plan is saved, the editor is the editor of the new one.
-TEST_F(Window, APlanEditorIsTheEditorOfThePlanItShows)
-{
-    const wxString saved = AddTask(L"交报告", 1, Today(), "00:00:00");
-    Dialogs::Drive([&](wxDialog& editor) {
-        auto& plan = dynamic_cast<PlanDialog&>(editor);
-        Click(plan.m_saveAndNewButton);
-        EXPECT_EQ(plan.m_title->GetValue(), "");
-        ASSERT_TRUE(m_window->LoadReminders(wxDateTime::Today()));
-        Dialogs::Drive([&](wxDialog& reminders) {
-            List()->SelectItem(Row(L"交报告"));
-            Dialogs::Skip(1);
-            Click(m_window->m_openItemButton);
-            EXPECT_FALSE(Dialogs::Seen().back().isMessageBox)
-                << Utf8(Dialogs::Seen().back().message);
-            EXPECT_EQ(Dialogs::Seen().back().name, wxString("wn_plan"));
-
-            // The new plan saved, reminding now: its row names this editor.
-            plan.m_title->SetValue(L"开会");
-            Tick(plan.m_reminding, true);
-            plan.m_remindHour->SetSelection(0);
-            ASSERT_TRUE(plan.Save());
-            ASSERT_TRUE(m_window->LoadReminders(wxDateTime::Today()));
-            List()->SelectItem(Row(L"开会"));
-            Dialogs::Answer(wxID_OK);
-            Click(m_window->m_openItemButton);
-            reminders.EndModal(0);
-        });
-        m_window->ShowModal();
-        editor.EndModal(1);
-    });
-    listpane::RunEditorOnce(new PlanDialog(m_owner, 1, saved, wxString()));
-    EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{kAlreadyOpen});
-    EXPECT_EQ(Dialogs::Pending(), 0u);
-    Flush();
-}
-
 // The reminders window comes up over an open editor.  What the user does to
 // the editor's record there (清除, 全部清除, 后再次提醒我) is stored at once;
 // the editor's later save of another field keeps it, for a plan and for a
@@ -758,6 +719,7 @@ TEST_F(Window, AnEditorAfterSaveAndNewCountsForTheRecordItShows)
     const wxDateTime today = wxDateTime::Today();
     const wxString birthday = wxString::Format("1992-%s", today.Format("%m-%d"));
     const wxString contact = AddContact(L"甲", birthday, 0, Today());
+    const wxString plan = AddTask(L"交报告", 1, Today(), "00:00:00");
     struct Case {
         const char* what;
         std::function<wxDialog*(wxWindow*)> open;  // as the pane opens the saved record
@@ -777,6 +739,16 @@ TEST_F(Window, AnEditorAfterSaveAndNewCountsForTheRecordItShows)
              Click(editor.m_saveButton);
          },
          L"甲", L"乙"},
+        {"plan", [&](wxWindow* pane) { return new PlanDialog(pane, 1, plan, wxString()); },
+         [](wxDialog& d) { Click(dynamic_cast<PlanDialog&>(d).m_saveAndNewButton); },
+         [](wxDialog& d) {
+             auto& editor = dynamic_cast<PlanDialog&>(d);
+             editor.m_title->SetValue(L"开会");
+             Tick(editor.m_reminding, true);
+             editor.m_remindHour->SetSelection(0);
+             Click(editor.m_saveButton);
+         },
+         L"交报告", L"开会"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -814,20 +786,41 @@ TEST_F(Window, AnEditorAfterSaveAndNewCountsForTheRecordItShows)
 // 打开项目 on a birthday whose contact another program deleted since the
 // list was read: no blank editor, the user is told, and the list is read
 // again.
-TEST_F(Window, ABirthdayWhoseContactIsGoneIsReportedAndTheListReadAgain)
+TEST_F(Window, ARecordGoneSinceTheListWasReadIsReportedAndTheListReadAgain)
 {
     const wxString birthday = wxString::Format("1992-%s", wxDateTime::Today().Format("%m-%d"));
-    const wxString gone = AddContact(L"甲", birthday, 0, Today());
-    AddContact(L"乙", birthday, 0, Today());
-    ASSERT_TRUE(m_window->LoadReminders(wxDateTime::Today()));
-    List()->SelectItem(Row(L"甲"));
-    ASSERT_TRUE(TryDatabaseAction(
-        [&](wxSQLite3Database& db) { db.ExecuteUpdate("delete from TFellow where pk = " + gone); },
-        nullptr));
-    Dialogs::Answer(wxID_OK);
-    Click(m_window->m_openItemButton);
-    EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{L"这一项已不在数据库中，列表将重新读取。"});
-    EXPECT_EQ(Outline(), Utf8(L"提醒列表[生日提醒[乙],任务提醒[]]"));
-    Flush();
-    EXPECT_EQ(wxWindow::FindWindowByName("wn_fellow"), nullptr);
+    struct Case {
+        const char* what;
+        const char* table;
+        int gone;             // which of the two records added below
+        const wchar_t* row;   // its row
+        const char* editor;   // its editor's window name
+        const wchar_t* left;  // the list read again
+    } const cases[] = {
+        {"birthday", "TFellow", 0, L"甲", "wn_fellow", L"提醒列表[生日提醒[乙],任务提醒[交报告,开会]]"},
+        {"plan", "TPlan", 1, L"交报告", "wn_plan", L"提醒列表[生日提醒[乙,甲],任务提醒[开会]]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dialogs::Reset();
+        const auto execute = [](const wxString& sql) {
+            ASSERT_TRUE(TryDatabaseAction([&](wxSQLite3Database& db) { db.ExecuteUpdate(sql); },
+                                          nullptr));
+        };
+        execute("delete from TFellow");
+        execute("delete from TPlan");
+        const wxString keys[] = {AddContact(L"甲", birthday, 0, Today()),
+                                 AddTask(L"交报告", 1, Today(), "00:00:00")};
+        AddContact(L"乙", birthday, 0, Today());
+        AddTask(L"开会", 1, Today(), "00:00:00");
+        ASSERT_TRUE(m_window->LoadReminders(wxDateTime::Today()));
+        List()->SelectItem(Row(c.row));
+        execute(wxString("delete from ") + c.table + " where pk = " + keys[c.gone]);
+        Dialogs::Answer(wxID_OK);
+        Click(m_window->m_openItemButton);
+        EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{L"这一项已不在数据库中，列表将重新读取。"});
+        EXPECT_EQ(Outline(), Utf8(c.left));
+        Flush();
+        EXPECT_EQ(wxWindow::FindWindowByName(c.editor), nullptr);
+    }
 }

@@ -9,10 +9,15 @@
 
 #include "app/Database.h"
 #include "app/GlobalConfig.h"
+#include "contacts/FellowDialog.h"
+#include "contacts/FellowPane.h"
+#include "contacts/FellowTable.h"
 #include "finance/FinancePane.h"
 #include "finance/FinanceTable.h"
 #include "memos/MemoTable.h"
 #include "memos/NotebookPane.h"
+#include "plans/PlanPanel.h"
+#include "plans/PlanTable.h"
 #include "tests/support/PaneWindows.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/StoredData.h"
@@ -90,6 +95,52 @@ TEST_F(GoneRecord, OpeningARowWhoseRecordIsGoneSaysSoAndReadsTheListAgain)
              auto* pane = testsupport::ShowPane<FinancePane>(frame, "finance", wxSize(1200, 700));
              return ListOf{pane->m_tree, FinancePane::ColumnKey, pane->m_modifyButton};
          }},
+        {"plan", "TPlan",
+         [] {
+             PlanRecord plan;
+             plan.title = L"计划";
+             plan.beginDay = wxDateTime::Today();
+             return Insert([&](wxSQLite3Database& db) { return PlanTable::Insert(db, plan); });
+         },
+         [](wxFrame** frame) {
+             auto* pane = testsupport::ShowPane<PlanPanel>(frame, "plans", wxSize(1100, 700));
+             return ListOf{pane->m_tree, PlanPanel::ColumnKey, pane->m_modifyButton};
+         }},
+        {"contact", "TFellow",
+         [] {
+             FellowRecord contact;
+             contact.name = L"老王";
+             return Insert([&](wxSQLite3Database& db) {
+                 return FellowTable::Insert(db, contact, wxDateTime::Today());
+             });
+         },
+         [](wxFrame** frame) {
+             auto* pane = testsupport::ShowPane<FellowPane>(frame, "contacts", wxSize(1100, 700));
+             return ListOf{pane->m_tree, FellowPane::ColumnKey, pane->m_modifyButton};
+         }},
+        // The log page of a contact's editor, open on the pane.
+        {"contact log entry", "TFellowContact",
+         [] {
+             FellowRecord contact;
+             contact.name = L"老李";
+             FellowContactRecord entry;
+             entry.fellowPk = Insert([&](wxSQLite3Database& db) {
+                 return FellowTable::Insert(db, contact, wxDateTime::Today());
+             });
+             entry.contactDay = wxDateTime::Today();
+             entry.contactDesc = L"电话";
+             return Insert([&](wxSQLite3Database& db) { return FellowTable::InsertContact(db, entry); });
+         },
+         [](wxFrame** frame) {
+             auto* pane = testsupport::ShowPane<FellowPane>(frame, "contacts", wxSize(1100, 700));
+             const wxString contact =
+                 pane->m_tree->GetItemText(testsupport::ListRows(pane->m_tree).back(), FellowPane::ColumnKey);
+             auto* editor = new FellowDialog(*frame, 1, contact);
+             editor->Show();
+             editor->m_notebook->SetSelection(UI_FellowDialog::kContactLogPage);
+             testsupport::Flush();
+             return ListOf{editor->m_contactList, FellowDialog::ContactColumnKey, editor->m_modifyButton};
+         }},
     };
     for (const GoneCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,13 +152,16 @@ TEST_F(GoneRecord, OpeningARowWhoseRecordIsGoneSaysSoAndReadsTheListAgain)
         ASSERT_EQ(list.tree->GetItemText(rows[0], list.keyColumn), pk);
         list.tree->SelectItem(rows[0]);
 
-        Execute(wxString("delete from ") + c.table);
+        Execute(wxString("delete from ") + c.table + " where pk = " + pk);
         // No editor runs: a modal run nobody expected fails the test.
         Dialogs::Answer(wxID_OK);
         testsupport::Click(list.modify);
         EXPECT_EQ(Dialogs::Messages(), std::vector<wxString>{kGone});
         EXPECT_EQ(Dialogs::Pending(), 0u);
         EXPECT_TRUE(testsupport::ListRows(list.tree).empty());
+        testsupport::Flush();
+        for (const char* editor : {"wn_notebook", "wn_finance", "wn_plan", "wn_fellowtouch"})
+            EXPECT_EQ(wxWindow::FindWindowByName(editor), nullptr) << editor;
 
         m_frame->Destroy();
         m_frame = nullptr;

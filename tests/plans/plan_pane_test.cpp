@@ -473,8 +473,6 @@ TEST_F(PlanPane, TheFirstDownAfterAnEditorClosesMovesOn)
     testsupport::ClickRow(Tree(), TreeRow(L"交报告"));
     DriveEditor([](PlanDialog& d) {
         EXPECT_EQ(d.m_title->GetValue(), wxString(L"交报告"));
-        // Keys reach the editor only once the window manager has shown it.
-        ASSERT_TRUE(testsupport::WaitUntil([&] { return testsupport::WindowSettled(&d); }));
         testsupport::TypeEscape(&d);
         EXPECT_FALSE(d.IsModal()) << "Escape left the editor open";
     });

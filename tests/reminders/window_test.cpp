@@ -205,8 +205,8 @@ TEST_F(Window, EscapeStillEndsTheRunOnceTheFocusedButtonGreysOut)
         AddTask(L"写周报", 1, Today(), "00:00:00");
         ASSERT_TRUE(m_window->LoadReminders(wxDateTime::Today()));
         Dialogs::Drive([&](wxDialog& d) {
-            // Keys reach a window only once it is shown, which the window
-            // manager's answer may hold up a while after the run began.
+            // The focus is the shown window's: the window manager's answer
+            // may hold the show up a while after the run began.
             ASSERT_TRUE(testsupport::WaitUntil([&] { return testsupport::WindowSettled(&d); }));
             button->SetFocus();
             ASSERT_EQ(wxWindow::FindFocus(), button);

@@ -18,6 +18,7 @@
 #include <wx/textctrl.h>
 
 #include "app/DatePicker.h"
+#include "tests/support/GuiTest.h"
 
 namespace testsupport {
 
@@ -109,9 +110,15 @@ inline void PressEscape(wxDialog& dialog)
 // that.  `keyval` is GDK's name of the key (0xff1b Escape, 0xff0d Return,
 // 0xff52 Up, 0xff54 Down); the hardware keycode is the one the display's
 // keymap gives it.  GTK's calls are looked up at run time, as in LaidOut; the
-// event's fields are GTK 3's GdkEventKey.
+// event's fields are GTK 3's GdkEventKey.  The key waits until the window
+// manager has shown `top`: a window whose show it still holds up (a dialog
+// just opened, on a loaded machine) passes its keys to no widget.
 inline void TypeKey(wxWindow* top, unsigned keyval)
 {
+    if (!WaitUntil([&] { return WindowSettled(top); })) {
+        ADD_FAILURE() << "the window was never shown";
+        return;
+    }
     struct KeyEvent {
         int type;
         void* window;

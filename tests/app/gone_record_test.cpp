@@ -66,6 +66,14 @@ wxString Insert(const std::function<wxString(wxSQLite3Database&)>& insert)
     return pk;
 }
 
+// Shows a pane of class `Pane` in a frame of its own: its list.
+template <class Pane>
+ListOf ShowList(wxFrame** frame, const char* title, const wxSize& size)
+{
+    auto* pane = testsupport::ShowPane<Pane>(frame, title, size);
+    return ListOf{pane->m_tree, Pane::ColumnKey, pane->m_modifyButton};
+}
+
 } // namespace
 
 TEST_F(GoneRecord, OpeningARowWhoseRecordIsGoneSaysSoAndReadsTheListAgain)
@@ -79,10 +87,7 @@ TEST_F(GoneRecord, OpeningARowWhoseRecordIsGoneSaysSoAndReadsTheListAgain)
              memo.createTime = {9, 0};
              return Insert([&](wxSQLite3Database& db) { return MemoTable::Insert(db, memo); });
          },
-         [](wxFrame** frame) {
-             auto* pane = testsupport::ShowPane<NotebookPane>(frame, "memos", wxSize(1100, 700));
-             return ListOf{pane->m_tree, NotebookPane::ColumnKey, pane->m_modifyButton};
-         }},
+         [](wxFrame** frame) { return ShowList<NotebookPane>(frame, "memos", wxSize(1100, 700)); }},
         {"income/expense entry", "TFinance",
          [] {
              FinanceRecord entry;
@@ -91,10 +96,7 @@ TEST_F(GoneRecord, OpeningARowWhoseRecordIsGoneSaysSoAndReadsTheListAgain)
              entry.amount = "5";
              return Insert([&](wxSQLite3Database& db) { return FinanceTable::Insert(db, entry); });
          },
-         [](wxFrame** frame) {
-             auto* pane = testsupport::ShowPane<FinancePane>(frame, "finance", wxSize(1200, 700));
-             return ListOf{pane->m_tree, FinancePane::ColumnKey, pane->m_modifyButton};
-         }},
+         [](wxFrame** frame) { return ShowList<FinancePane>(frame, "finance", wxSize(1200, 700)); }},
         {"plan", "TPlan",
          [] {
              PlanRecord plan;
@@ -102,10 +104,7 @@ TEST_F(GoneRecord, OpeningARowWhoseRecordIsGoneSaysSoAndReadsTheListAgain)
              plan.beginDay = wxDateTime::Today();
              return Insert([&](wxSQLite3Database& db) { return PlanTable::Insert(db, plan); });
          },
-         [](wxFrame** frame) {
-             auto* pane = testsupport::ShowPane<PlanPanel>(frame, "plans", wxSize(1100, 700));
-             return ListOf{pane->m_tree, PlanPanel::ColumnKey, pane->m_modifyButton};
-         }},
+         [](wxFrame** frame) { return ShowList<PlanPanel>(frame, "plans", wxSize(1100, 700)); }},
         {"contact", "TFellow",
          [] {
              FellowRecord contact;
@@ -114,10 +113,7 @@ TEST_F(GoneRecord, OpeningARowWhoseRecordIsGoneSaysSoAndReadsTheListAgain)
                  return FellowTable::Insert(db, contact, wxDateTime::Today());
              });
          },
-         [](wxFrame** frame) {
-             auto* pane = testsupport::ShowPane<FellowPane>(frame, "contacts", wxSize(1100, 700));
-             return ListOf{pane->m_tree, FellowPane::ColumnKey, pane->m_modifyButton};
-         }},
+         [](wxFrame** frame) { return ShowList<FellowPane>(frame, "contacts", wxSize(1100, 700)); }},
         // The log page of a contact's editor, open on the pane.
         {"contact log entry", "TFellowContact",
          [] {

@@ -16,7 +16,6 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/sstream.h>
-#include <wx/ffile.h>
 
 #include "app/ConfigTable.h"
 #include "app/Database.h"
@@ -197,26 +196,12 @@ wxString ReadableText(const std::string& bytes, SettingsFile* file)
 }
 
 // The bytes of the settings file; false when there is no file or it cannot
-// be read.  The toolkit's own complaints are kept quiet: the callers show
-// the one message the user needs.
+// be read (the callers show the one message the user needs).
 bool ReadSettingsBytes(std::string* bytes)
 {
-    wxLogNull quiet;
     const wxString& name = GlobalConfig::m_configFile;
-    if (!wxFileName::FileExists(name))
-        return false;
-    wxFFile in(name, "rb");
-    if (!in.IsOpened())
-        return false;
-    bytes->clear();
-    char buffer[4096];
-    while (!in.Eof()) {
-        const size_t count = in.Read(buffer, sizeof buffer);
-        if (in.Error())
-            return false;
-        bytes->append(buffer, count);
-    }
-    return true;
+    wxString error;
+    return wxFileName::FileExists(name) && ReadFileContents(name, bytes, &error);
 }
 
 // The settings file's bytes parsed, or null when they cannot be read as
@@ -436,6 +421,7 @@ bool GlobalConfig::SaveConfig()
     // is written in a transaction that is committed only once the file has
     // been replaced, and the file gets its old bytes back when the commit
     // fails.
+    struct FileNotReplaced {};
     wxString fileError;
     bool fileFailed = false;
     bool fileReplaced = false;
@@ -443,16 +429,18 @@ bool GlobalConfig::SaveConfig()
     wxString rowError;
     TryDatabaseAction(
         [&](wxSQLite3Database& db) {
-            db.Begin();
-            ConfigTable::WriteNeedLogin(db, m_needLogin);
-            if (!ReplaceFileContents(m_configFile, bytes, &fileError)) {
+            try {
+                RunInTransaction(db, [&] {
+                    ConfigTable::WriteNeedLogin(db, m_needLogin);
+                    if (!ReplaceFileContents(m_configFile, bytes, &fileError))
+                        throw FileNotReplaced();
+                    fileReplaced = true;
+                });
+                committed = true;
+            } catch (const FileNotReplaced&) {
+                // The row went back with the transaction.
                 fileFailed = true;
-                db.Rollback();
-                return;
             }
-            fileReplaced = true;
-            db.Commit();
-            committed = true;
         },
         &rowError);
     if (committed)

@@ -84,6 +84,13 @@ void SelectRow(raz::wxTreeListCtrl* list, const wxTreeItemId& row);
 // the file since the list was read) is not shown: the user is told at once,
 // instead of being given a blank form that only its save would report.
 void RunEditorOnce(wxDialog* editor, bool recordGone = false);
+// The same for a record editor, which tells itself whether its record is
+// gone (RecordGone()).
+template <class Editor>
+void RunEditorOnce(Editor* editor)
+{
+    RunEditorOnce(editor, editor->RecordGone());
+}
 
 // "确实删除'" + what + "'? " with Yes and No, asked by `parent`; true on Yes.
 bool ConfirmDelete(const wxString& what, wxWindow* parent);

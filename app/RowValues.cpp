@@ -76,6 +76,14 @@ wxString RowValues::ColumnList() const
     return names;
 }
 
+wxString RowValues::Parameters() const
+{
+    wxString marks;
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        marks += i ? ",?" : "?";
+    return marks;
+}
+
 int RowValues::Bind(wxSQLite3Statement& st, int first) const
 {
     for (const auto& entry : m_columns)
@@ -96,11 +104,9 @@ RowValues RowValues::Changed(const RowValues& before, const RowValues& now)
 
 wxString InsertRow(wxSQLite3Database& db, const char* table, const RowValues& columns)
 {
-    wxString marks;
-    for (size_t i = 0; i < columns.Size(); ++i)
-        marks += i ? ",?" : "?";
     wxSQLite3Statement st = db.PrepareStatement("insert into " + wxString::FromUTF8(table) + "(" +
-                                                columns.ColumnList() + ") values(" + marks + ")");
+                                                columns.ColumnList() + ") values(" +
+                                                columns.Parameters() + ")");
     columns.Bind(st);
     st.ExecuteUpdate();
     return db.GetLastRowId().ToString();

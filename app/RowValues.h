@@ -53,6 +53,8 @@ public:
     const ColumnValue& Value(size_t i) const { return m_columns[i].second; }
     // The column names, "a,b,c", in order.
     wxString ColumnList() const;
+    // A parameter for each column, "?,?,?", to bind with Bind.
+    wxString Parameters() const;
     // Binds the values in order to the parameters from `first` on; returns
     // the index after the last.
     int Bind(wxSQLite3Statement& st, int first = 1) const;

@@ -34,6 +34,24 @@ int WriteAll(int fd, const char* p, size_t size)
     return 0;
 }
 
+// Reads `fd` to its end, handing each piece read to `take`, which answers 0
+// or an error number.  0, the error number of the read, or `take`'s.
+int ReadAll(int fd, const std::function<int(const char* p, size_t size)>& take)
+{
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return 0;
+        if (const int err = take(buffer, size_t(n)))
+            return err;
+    }
+}
+
 // The one way of replacing `path`: `fill` writes the new contents to the
 // temporary file's descriptor and answers 0 or an error number (with the
 // name it concerns in `failed`).
@@ -100,22 +118,38 @@ bool ReplaceFileFrom(const wxString& path, const wxString& source, wxString* err
     const bool ok = Replace(
         path,
         [&](int out, wxString* failed) {
-            char buffer[64 * 1024];
-            for (;;) {
-                const ssize_t n = read(in, buffer, sizeof buffer);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n < 0) {
-                    *failed = source;
-                    return errno;
-                }
-                if (n == 0)
-                    return 0;
-                if (const int err = WriteAll(out, buffer, size_t(n)))
-                    return err;
-            }
+            bool writeFailed = false;
+            const int err = ReadAll(in, [&](const char* p, size_t size) {
+                const int written = WriteAll(out, p, size);
+                writeFailed = written != 0;
+                return written;
+            });
+            // A read that failed concerns the source.
+            if (err && !writeFailed)
+                *failed = source;
+            return err;
         },
         error, beforeRename);
     close(in);
     return ok;
+}
+
+bool ReadFileContents(const wxString& path, std::string* bytes, wxString* error)
+{
+    bytes->clear();
+    const int fd = open(path.fn_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = SystemError(path, errno);
+        return false;
+    }
+    const int err = ReadAll(fd, [&](const char* p, size_t size) {
+        bytes->append(p, size);
+        return 0;
+    });
+    close(fd);
+    if (err) {
+        *error = SystemError(path, err);
+        return false;
+    }
+    return true;
 }

@@ -25,3 +25,7 @@ using BeforeRename = std::function<bool(wxString* error)>;
 // The same with the contents of the file `source`, copied as they are read.
 bool ReplaceFileFrom(const wxString& path, const wxString& source, wxString* error,
                      const BeforeRename& beforeRename = {});
+
+// The whole contents of the file `path` as they are stored, into `bytes`.
+// False, with `error` set, when it cannot be opened or read.
+bool ReadFileContents(const wxString& path, std::string* bytes, wxString* error);

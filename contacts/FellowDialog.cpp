@@ -235,8 +235,7 @@ void FellowDialog::EditContact()
     // The entry is read afresh, not taken from the row: the row shows what
     // was stored when the log was read, and text that is no UTF-8 as
     // something else.
-    auto* editor = new FellowTouchDialog(this, m_pk, 1, key);
-    listpane::RunEditorOnce(editor, editor->RecordGone());
+    listpane::RunEditorOnce(new FellowTouchDialog(this, m_pk, 1, key));
     LoadContacts();
 }
 

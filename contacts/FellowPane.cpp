@@ -135,8 +135,7 @@ void FellowPane::UpdateButtons()
 // user did in it.
 void FellowPane::RunEditor(int isEdit, const wxString& pk)
 {
-    auto* editor = new FellowDialog(this, isEdit, pk);
-    listpane::RunEditorOnce(editor, editor->RecordGone());
+    listpane::RunEditorOnce(new FellowDialog(this, isEdit, pk));
     RefreshList();
 }
 

@@ -322,12 +322,9 @@ wxString InsertContact(wxSQLite3Database& db, const FellowContactRecord& entry)
     // The entry's contact is asked for in the insert itself: nothing can
     // delete it between a separate question and the insert.
     const RowValues columns = ContactColumns(entry);
-    wxString marks;
-    for (size_t i = 0; i < columns.Size(); ++i)
-        marks += ",?";
     wxSQLite3Statement st = db.PrepareStatement(
         wxString("insert into ") + kContactTable + "(fellowpk," + columns.ColumnList() +
-        ") select ?" + marks + " where exists (select 1 from TFellow where pk = ?)");
+        ") select ?," + columns.Parameters() + " where exists (select 1 from TFellow where pk = ?)");
     st.Bind(1, entry.fellowPk);
     st.Bind(columns.Bind(st, 2), entry.fellowPk);
     if (st.ExecuteUpdate() == 0)

@@ -141,8 +141,7 @@ void FinancePane::UpdateButtons()
 
 void FinancePane::RunEditor(int isEdit, const wxString& pk)
 {
-    auto* editor = new FinanceDialog(this, isEdit, pk);
-    listpane::RunEditorOnce(editor, editor->RecordGone());
+    listpane::RunEditorOnce(new FinanceDialog(this, isEdit, pk));
     RefreshList();
 }
 

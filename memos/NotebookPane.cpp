@@ -164,8 +164,7 @@ void NotebookPane::UpdateButtons()
 // user did in it.
 void NotebookPane::RunEditor(int isEdit, const wxString& pk)
 {
-    auto* editor = new NotebookDialog(this, isEdit, pk);
-    listpane::RunEditorOnce(editor, editor->RecordGone());
+    listpane::RunEditorOnce(new NotebookDialog(this, isEdit, pk));
     RefreshList();
 }
 

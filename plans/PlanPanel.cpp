@@ -168,8 +168,7 @@ void PlanPanel::UpdateButtons()
 
 void PlanPanel::RunEditor(int isEdit, const wxString& pk, const wxString& parentPk)
 {
-    auto* editor = new PlanDialog(this, isEdit, pk, parentPk);
-    listpane::RunEditorOnce(editor, editor->RecordGone());
+    listpane::RunEditorOnce(new PlanDialog(this, isEdit, pk, parentPk));
     RefreshList();
 }
 

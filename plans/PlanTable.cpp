@@ -380,14 +380,12 @@ wxString InsertOccurrence(wxSQLite3Database& db, const wxString& pk,
     // from the plan's row by the same names.
     RowValues plan = Columns(PlanRecord());
     plan.Set("parent", wxString());
-    wxString marks, copied;
-    for (size_t i = 0; i < own.Size(); ++i)
-        marks += i ? ",?" : "?";
+    wxString copied;
     for (size_t i = 0; i < plan.Size(); ++i)
         if (!own.Has(plan.Column(i).c_str()))
             copied += "," + wxString::FromUTF8(plan.Column(i));
     wxSQLite3Statement st = db.PrepareStatement("insert into TPlan(" + own.ColumnList() + copied +
-                                                ") select " + marks + copied +
+                                                ") select " + own.Parameters() + copied +
                                                 " from TPlan where pk = ?");
     st.Bind(own.Bind(st), pk);
     return st.ExecuteUpdate() > 0 ? db.GetLastRowId().ToString() : wxString();

@@ -341,20 +341,12 @@ void RemindingDialog::OpenItem(wxTreeItemId item)
     // window gets back the widget it had, 打开项目 for one, when it is active
     // again.
     const wxWindow* focus = FindFocus();
-    wxDialog* editor = nullptr;
-    bool gone = false;
-    if (kind == ReminderKind::Birthday) {
-        auto* fellow = new FellowDialog(this, 1, key);
-        gone = fellow->RecordGone();
-        editor = fellow;
-    } else {
-        auto* plan = new PlanDialog(this, 1, key, wxString());
-        gone = plan->RecordGone();
-        editor = plan;
-    }
     // Ticks rebuild the list during the run: `item` is not used after it.
     // A record deleted since the list was read is reported, not opened.
-    listpane::RunEditorOnce(editor, gone);
+    if (kind == ReminderKind::Birthday)
+        listpane::RunEditorOnce(new FellowDialog(this, 1, key));
+    else
+        listpane::RunEditorOnce(new PlanDialog(this, 1, key, wxString()));
     // Unless the program is being shut down meanwhile, show what the editor
     // saved.
     if (g_remindingDialog == this) {

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -150,30 +149,11 @@ bool ReadAutostartEntry(AutostartEntry* entry, wxString* error)
 {
     entry->present = false;
     entry->bytes.clear();
-    const wxString path = AutostartEntryPath();
     // Only a file is an entry (see SetAutostart).
     if (!HasAutostartEntry())
         return true;
-    const int fd = open(path.fn_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        *error = SystemError(path, errno);
+    if (!ReadFileContents(AutostartEntryPath(), &entry->bytes, error))
         return false;
-    }
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            *error = SystemError(path, errno);
-            close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        entry->bytes.append(buffer, size_t(n));
-    }
-    close(fd);
     entry->present = true;
     return true;
 }
